@@ -1,0 +1,29 @@
+# A versioned shared library whose headers are included by their path from the top of the tree.
+function(dalvenn_add_library name)
+    add_library(${name} SHARED ${ARGN})
+    add_library(Dalvenn::${name} ALIAS ${name})
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    target_compile_features(${name} PUBLIC cxx_std_17)
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+endfunction()
+
+# Turns each NAME.layout into ui_NAME.h, by way of a Qt Designer file, for the target to include.
+function(dalvenn_add_layouts target)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/layouts)
+    file(MAKE_DIRECTORY ${folder})
+    foreach(layout IN LISTS ARGN)
+        get_filename_component(page ${layout} NAME_WE)
+        add_custom_command(
+            OUTPUT ${folder}/ui_${page}.h
+            BYPRODUCTS ${folder}/${page}.ui
+            COMMAND layoutc ${layout} ${page}.ui
+            COMMAND Qt5::uic ${page}.ui -o ui_${page}.h
+            WORKING_DIRECTORY ${folder}
+            DEPENDS layoutc ${layout}
+            COMMENT "Compiling the layout of ${page}"
+            VERBATIM)
+        set_source_files_properties(${folder}/ui_${page}.h PROPERTIES SKIP_AUTOGEN ON)
+        target_sources(${target} PRIVATE ${folder}/ui_${page}.h)
+    endforeach()
+    target_include_directories(${target} PRIVATE ${folder})
+endfunction()
