@@ -1,0 +1,3 @@
+#include "library/Dalvenn.h"
+
+Dalvenn::Dalvenn() = default;
