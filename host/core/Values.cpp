@@ -1,0 +1,116 @@
+#include "host/core/Values.h"
+
+#include "framework/fields/Numbers.h"
+#include "host/core/Failure.h"
+#include "host/core/FormDriver.h"
+
+#include <QJsonDocument>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+const QString dateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+void require(bool holds, const CField& field, const QString& rule)
+{
+    if (!holds)
+        throw Failure(QString("%1 must be %2.").arg(field.name.c_str(), rule));
+}
+
+QJsonValue toJson(const QVariant& value, FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::CheckBox:
+        return value.toBool();
+    case FieldKind::Date:
+        return value.toDate().isValid() ? QLocale::c().toString(value.toDate(), dateFormat) : QJsonValue();
+    case FieldKind::DateTime:
+        return value.toDateTime().isValid() ? QLocale::c().toString(value.toDateTime(), dateTimeFormat) : QJsonValue();
+    default:
+        return QJsonValue::fromVariant(value);
+    }
+}
+
+/// Qt's parsers are lenient, so a date counts only if it is written back as it came.
+QVariant checkedDate(const QVariant& parsed, const QJsonValue& json, const CField& field, const QString& format)
+{
+    require(toJson(parsed, field.kind()) == json, field, QString("a real date, written %1, or null").arg(format));
+    return parsed;
+}
+
+QVariant fromJson(const QJsonValue& json, const CField& field)
+{
+    switch (field.kind()) {
+    case FieldKind::Amount:
+    case FieldKind::Percentage:
+        require(json.isDouble(), field, "a number");
+        require(std::abs(json.toDouble()) < amountLimit, field, "less than 10^12 in size");
+        return json.toDouble();
+    case FieldKind::Choice:
+        require(json.isDouble() && json.toInt() == json.toDouble(), field, "an integer");
+        return json.toInt();
+    case FieldKind::CheckBox:
+        require(json.isBool(), field, "true or false");
+        return json.toBool();
+    case FieldKind::Text: {
+        const int maxLength = static_cast<const CStringField&>(field).maxLength;
+        require(json.isString(), field, "a string");
+        require(json.toString().size() <= maxLength, field, QString("at most %1 characters long").arg(maxLength));
+        return json.toString();
+    }
+    case FieldKind::Date:
+        return checkedDate(QDate::fromString(json.toString(), Qt::ISODate), json, field, dateFormat);
+    case FieldKind::DateTime: {
+        const QDateTime parsed = QDateTime::fromString(json.toString(), Qt::ISODate);
+        return checkedDate(parsed, json, field, dateTimeFormat);
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+QJsonObject parseValues(const QByteArray& json, const QString& source)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        constexpr int contextLength = 40;
+        const int start = std::max(0, error.offset - contextLength);
+        const QString context = QString::fromUtf8(json.mid(start, error.offset - start)).simplified();
+        throw Failure(QString("%1 is not valid JSON: %2 after '%3'.").arg(source, error.errorString(), context));
+    }
+    if (!document.isObject())
+        throw Failure(QString("%1 must hold one JSON object.").arg(source));
+    return document.object();
+}
+
+void applyValues(const QJsonObject& values, FormDriver& driver)
+{
+    std::vector<std::pair<CField*, QVariant>> checked;
+    for (auto entry = values.begin(); entry != values.end(); ++entry) {
+        const std::string name = entry.key().toStdString();
+        CField* field = driver.data().findField(name);
+        if (!field)
+            field = driver.inputs().findField(name);
+        if (!field)
+            throw Failure(QString("The form has no field or host input \"%1\".").arg(entry.key()));
+        checked.emplace_back(field, fromJson(entry.value(), *field));
+    }
+    for (const auto& [field, value] : checked)
+        field->setVariant(value);
+}
+
+QJsonObject fieldValues(const CTaxData_Form& form)
+{
+    QJsonObject values;
+    for (const CField* field : form.fields()) {
+        if (const auto* number = dynamic_cast<const CFloatField*>(field); number && !std::isfinite(number->value))
+            throw Failure(QString("These values make %1 too large to calculate.").arg(field->name.c_str()));
+        values.insert(QString::fromStdString(field->name), toJson(field->toVariant(), field->kind()));
+    }
+    return values;
+}
