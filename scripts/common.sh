@@ -1,6 +1,7 @@
 # Shared by the scripts beside it, which source it.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cores=$(getconf _NPROCESSORS_ONLN)
 
 # Installs those of the named Debian packages that are missing.
 need_packages() {
@@ -30,4 +31,9 @@ build() {
         cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@" >&2
     fi
     cmake --build "$folder" --target "$target" >&2 </dev/null
+}
+
+# run_tests FOLDER
+run_tests() {
+    ctest --test-dir "$root/$1" --parallel "$cores" --output-on-failure --no-tests=error --timeout 900
 }

@@ -1,0 +1,25 @@
+#include <forms/RC71/CTaxData_RC71.h>
+#include <framework/pages/BaseTaxPage.h>
+#include <library/Dalvenn.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+int main(int argc, char* argv[])
+{
+    const QApplication application(argc, argv);
+    const Dalvenn library;
+
+    CTaxData_RC71 form;
+    form.fld_6505_orig = 1000;
+    form.Calculate01();
+
+    QWidget window;
+    std::list<BaseTaxPage*> pages;
+    form.getUIPages(pages, &window);
+    pages.front()->AssociateFormData();
+    pages.front()->GetDataFromDoc();
+    window.show();
+
+    return window.findChild<QLineEdit*>("fld_6507")->text() == "920.00" ? 0 : 1;
+}
