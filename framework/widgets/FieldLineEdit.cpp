@@ -24,7 +24,9 @@ void FieldLineEdit::accept(const QString& valueText)
     m_valueText = valueText;
     if (text() != valueText) {
         setText(valueText);
-        if (!hasFocus() && !(alignment() & Qt::AlignRight))
+        if (hasFocus() && typingReplacesValue())
+            selectAll();
+        else if (!hasFocus() && !(alignment() & Qt::AlignRight))
             setCursorPosition(0); // a long text shows its beginning
     }
     m_hasPendingEntry = false;
@@ -63,14 +65,14 @@ void FieldLineEdit::focusInEvent(QFocusEvent* event)
 {
     m_focusedByClick = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);
-    if (selectsOnClick() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+    if (typingReplacesValue() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
         selectAll(); // Qt does not, where there is an input mask
 }
 
 void FieldLineEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
-    if (std::exchange(m_focusedByClick, false) && selectsOnClick())
+    if (std::exchange(m_focusedByClick, false) && typingReplacesValue())
         selectAll();
 }
 

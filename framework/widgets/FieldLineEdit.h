@@ -36,8 +36,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-    /// Whether the click that brings the focus selects everything, so that typing replaces it.
-    virtual bool selectsOnClick() const { return true; }
+    /// Whether the value is selected whenever typing may start, so that no digit is added to "0.00" by mistake.
+    virtual bool typingReplacesValue() const { return true; }
 
 private:
     void setProblem(const QString& reason);

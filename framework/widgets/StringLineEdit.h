@@ -20,7 +20,7 @@ public:
     std::optional<QString> takeEntry();
 
 protected:
-    bool selectsOnClick() const override { return !inputMask().isEmpty(); }
+    bool typingReplacesValue() const override { return !inputMask().isEmpty(); }
 
 private:
     void makeRoomFor(const QString& value);
