@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QScrollArea* scrolling(QWidget* content)
@@ -178,7 +180,36 @@ void FormView::reveal(QWidget* editor)
             m_pageTabs->setCurrentWidget(area);
         area->ensureWidgetVisible(editor);
     }
-    editor->setFocus();
+    editor->setFocus(Qt::TabFocusReason);
+}
+
+void FormView::focusPage()
+{
+    focusWithin(m_pages.at(size_t(m_pageTabs->currentIndex())));
+}
+
+void FormView::focusHostValues()
+{
+    focusWithin(m_pages.back());
+}
+
+void FormView::turnPage(int step)
+{
+    m_pageTabs->setCurrentIndex(std::clamp(m_pageTabs->currentIndex() + step, 0, m_pageTabs->count() - 1));
+    focusPage();
+}
+
+/// Goes back to where the user left the page, or else to its first editor.
+void FormView::focusWithin(QWidget* page)
+{
+    QList<QWidget*> candidates = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (page->focusWidget())
+        candidates.prepend(page->focusWidget());
+    const auto editor = std::find_if(candidates.begin(), candidates.end(), [](const QWidget* each) {
+        return each->isEnabled() && (each->focusPolicy() & Qt::TabFocus) != 0;
+    });
+    if (editor != candidates.end())
+        reveal(*editor);
 }
 
 void FormView::customEvent(QEvent* event)

@@ -30,6 +30,10 @@ public:
     /// Turns to the editor's page, scrolls to it and gives it the focus.
     void reveal(QWidget* editor);
 
+    void focusPage();
+    void focusHostValues();
+    void turnPage(int step);
+
 signals:
     void edited();
 
@@ -37,6 +41,7 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    void focusWithin(QWidget* page);
     QWidget* makePages();
     QWidget* makeHostValuesPane();
     QWidget* makeOutputPane();
@@ -45,7 +50,7 @@ private:
     void showOutput();
 
     FormDriver& m_driver;
-    std::vector<BaseTaxPage*> m_pages; // the host's values among them
+    std::vector<BaseTaxPage*> m_pages; // the host's values last
     QTabWidget* m_pageTabs = nullptr;
     QTabWidget* m_outputTabs = nullptr;
     QListWidget* m_messages = nullptr;

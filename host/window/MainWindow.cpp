@@ -67,11 +67,26 @@ void MainWindow::makeMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), this, &MainWindow::chooseAndOpen, QKeySequence::Open);
     file->addAction(tr("&Save"), this, &MainWindow::save, QKeySequence::Save);
-    file->addAction(tr("Save &As..."), this, &MainWindow::saveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    file->addAction(tr("Save &As..."), this, &MainWindow::saveAs, QKeySequence("Ctrl+Shift+S"));
     file->addSeparator();
     file->addAction(tr("&New Year"), this, &MainWindow::startNewYear, QKeySequence::New);
     file->addSeparator();
-    file->addAction(tr("&Quit"), this, &QWidget::close, Qt::CTRL | Qt::Key_Q);
+    file->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence("Ctrl+Q"));
+
+    // A page can have hundreds of editors, too many to leave with the Tab key.
+    const auto view = [this] { return static_cast<FormView*>(m_stack->currentWidget()); };
+    QMenu* go = menuBar()->addMenu(tr("&Go"));
+    go->addAction(
+        tr("List of &Forms"), this, [this] { m_formList->setFocus(); }, QKeySequence("Ctrl+1"));
+    go->addAction(
+        tr("&Page"), this, [view] { view()->focusPage(); }, QKeySequence("Ctrl+2"));
+    go->addAction(
+        tr("Values From the &Return"), this, [view] { view()->focusHostValues(); }, QKeySequence("Ctrl+3"));
+    go->addSeparator();
+    go->addAction(
+        tr("&Next Page"), this, [view] { view()->turnPage(1); }, QKeySequence("Ctrl+PgDown"));
+    go->addAction(
+        tr("Pre&vious Page"), this, [view] { view()->turnPage(-1); }, QKeySequence("Ctrl+PgUp"));
 }
 
 void MainWindow::makeFormList()

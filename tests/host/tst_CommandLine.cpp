@@ -89,8 +89,8 @@ private slots:
             QCOMPARE(finished.fields().size(), form["fields"].toArray().size());
 
             QCOMPARE(formhost({"render", key, "--values", examplePath(key), "--out", "pages"}).status, 0);
-            for (const QJsonValue& page : form["pages"].toArray())
-                QVERIFY2(!QImage("pages/" + page.toString() + ".png").isNull(), qPrintable(page.toString()));
+            for (const QString& page : form["pages"].toVariant().toStringList())
+                QVERIFY2(!QImage("pages/" + page + ".png").isNull(), qPrintable(page));
         }
     }
 

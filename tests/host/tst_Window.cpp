@@ -65,6 +65,15 @@ private slots:
         QCOMPARE(find("fld_e")->text(), "907.50");
     }
 
+    void keyboardReachesEveryArea()
+    {
+        shortcut(Qt::Key_3);
+        QTest::keyClicks(QApplication::focusWidget(), "250.40");
+        shortcut(Qt::Key_2);
+        QCOMPARE(QApplication::focusWidget(), find("fld_name"));
+        QCOMPARE(find("fld_6505")->text(), "200.00");
+    }
+
     void panesFollowTheEdits()
     {
         const auto* messages = find<QListWidget>("messages", "output");
