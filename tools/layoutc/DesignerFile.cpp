@@ -135,6 +135,7 @@ private:
             stretch << (widget.takesSlack ? "1" : "0");
 
         element("layout", {{"class", "QHBoxLayout"}, {"stretch", stretch.join(',')}}, [&] {
+            writeProperty("spacing", number(6)); // a grid whose two spacings differ hands down none
             for (const Widget& widget : widgets)
                 element("item", {}, [&] { writeWidget(widget); });
         });
