@@ -1,0 +1,12 @@
+#pragma once
+
+#include "library/Pages.h"
+
+DECLARE_TAX_PAGE(TaxForm_T3010_tab1)
+DECLARE_TAX_PAGE(TaxForm_T3010_tab2)
+DECLARE_TAX_PAGE(TaxForm_T3010_tab3)
+DECLARE_TAX_PAGE(TaxForm_T3010_tab4)
+DECLARE_TAX_PAGE(TaxForm_T3010_tab5)
+DECLARE_TAX_PAGE(TaxForm_T3010_tab6)
+DECLARE_TAX_PAGE(TaxForm_T3010_tab7)
+DECLARE_TAX_PAGE(TaxForm_T3010_tab8)
