@@ -35,10 +35,6 @@ std::optional<double> DoubleLineEdit::takeEntry()
         refuse(tr("\"%1\" is not an amount that this box can take.").arg(text()));
         return std::nullopt;
     }
-    if (format == CountFormat && *value != std::trunc(*value)) {
-        refuse(tr("\"%1\" is not a whole number.").arg(text()));
-        return std::nullopt;
-    }
     accept(textFor(*value));
     return value;
 }
@@ -47,7 +43,8 @@ std::optional<double> DoubleLineEdit::takeEntry()
 QString DoubleLineEdit::textFor(double value)
 {
     m_value = value;
-    QString valueText = displayAmount(value, format);
+    const bool isPartOfOne = format == CountFormat && value != std::trunc(value); // half a day is not shown as a day
+    QString valueText = displayAmount(value, isPartOfOne ? AmountFormat : format);
     if (valueText.size() > m_roomFor) {
         m_roomFor = valueText.size();
         updateGeometry();

@@ -63,6 +63,9 @@ private slots:
         QCOMPARE(ui->fld_count->text(), "1,200");
         QCOMPARE(ui->fld_share->text(), "12.5000");
         QCOMPARE(edits->count(), 3);
+
+        enterInto(ui->fld_count, "100.5");
+        QCOMPARE(ui->fld_count->text(), "100.50");
     }
 
     void refreshingAndTabbingThroughStoreNothing()
@@ -110,8 +113,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::newRow("letters") << "fld_amount"
                                  << "1O0";
-        QTest::newRow("half a position") << "fld_count"
-                                         << "2.5";
+        QTest::newRow("decimal comma") << "fld_count" << "2,5";
         QTest::newRow("no such day") << "fld_date"
                                      << "2023/02/30";
         QTest::newRow("half a date") << "fld_date"
