@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <numeric>
 
 // The words of the paper forms. Nothing here rounds.
 
@@ -32,4 +34,9 @@ inline double lesserOf(double first, double second)
 inline double greaterOf(double first, double second)
 {
     return std::max(first, second);
+}
+
+inline double sumOf(std::initializer_list<double> amounts)
+{
+    return std::accumulate(amounts.begin(), amounts.end(), 0.0);
 }

@@ -9,6 +9,6 @@
 ///     TAX_ROWS(1, 9, GIFT_FIELDS)
 ///
 ///     #define GIFT_ROW(n) GiftRow{fld_donor_##n, fld_gift_##n},
-///     const std::array rows{TAX_ROWS(1, 9, GIFT_ROW)};
+///     const std::array rows = { TAX_ROWS(1, 9, GIFT_ROW) };
 #define TAX_ROWS(first, last, ROW) BOOST_PP_REPEAT_FROM_TO(first, BOOST_PP_INC(last), TAX_ROWS_ONE, ROW)
 #define TAX_ROWS_ONE(z, n, ROW) ROW(n)

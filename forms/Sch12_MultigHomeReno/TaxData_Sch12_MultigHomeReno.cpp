@@ -4,9 +4,6 @@
 #include "framework/filing/Netfile.h"
 #include "library/Amounts.h"
 
-#include <array>
-#include <numeric>
-
 namespace {
 
 constexpr ENUMTYPE_FORM formIdentifier{133};
@@ -35,10 +32,9 @@ int TaxData_Sch12_MultigHomeReno::Calculate01()
 /// Step 1, lines 1 to 7.
 void TaxData_Sch12_MultigHomeReno::calculateQualifyingExpenditures()
 {
-#define AMOUNT_PAID(n) fld_Amount_##n.value,
-    const std::array amountsPaid = { TAX_ROWS(1, 15, AMOUNT_PAID) };
+#define AMOUNT_PAID(n) fld_Amount_##n,
+    fld_TotalAmount = sumOf({ TAX_ROWS(1, 15, AMOUNT_PAID) });
 #undef AMOUNT_PAID
-    fld_TotalAmount = std::accumulate(amountsPaid.begin(), amountsPaid.end(), 0.0);
     fld_3 = lesserOf(notBelowZero(fld_TotalAmount - fld_Reimbursed), maximumPerRenovation);
     fld_Avail = notBelowZero(maximumPerRenovation - fld_OtherClaimed);
     fld_QualAmt = lesserOf(fld_Avail, fld_3);

@@ -2,9 +2,7 @@
 
 #include "forms/T5004/TaxForm_T5004.h"
 #include "framework/filing/Netfile.h"
-
-#include <array>
-#include <numeric>
+#include "library/Amounts.h"
 
 namespace {
 
@@ -23,13 +21,9 @@ int TaxData_T5004::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 int TaxData_T5004::Calculate01()
 {
-#define SHELTER_CLAIM(n) fld_amount_##n.value,
-    const std::array claims
-    {
-        TAX_ROWS(1, 9, SHELTER_CLAIM)
-    };
+#define SHELTER_CLAIM(n) fld_amount_##n,
+    fld_amount_10 = sumOf({ TAX_ROWS(1, 9, SHELTER_CLAIM) });
 #undef SHELTER_CLAIM
-    fld_amount_10 = std::accumulate(claims.begin(), claims.end(), 0.0);
     return 0;
 }
 
