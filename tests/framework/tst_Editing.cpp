@@ -113,7 +113,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::newRow("letters") << "fld_amount"
                                  << "1O0";
-        QTest::newRow("decimal comma") << "fld_count" << "2,5";
+        QTest::newRow("decimal comma") << "fld_count"
+                                       << "2,5";
         QTest::newRow("no such day") << "fld_date"
                                      << "2023/02/30";
         QTest::newRow("half a date") << "fld_date"
