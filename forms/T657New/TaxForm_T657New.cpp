@@ -1,0 +1,47 @@
+#include "forms/T657New/TaxForm_T657New.h"
+
+#include "forms/T657New/TaxData_T657New.h"
+
+#include "ui_TaxForm_T657New_tab1.h"
+#include "ui_TaxForm_T657New_tab10.h"
+#include "ui_TaxForm_T657New_tab11.h"
+#include "ui_TaxForm_T657New_tab12.h"
+#include "ui_TaxForm_T657New_tab13.h"
+#include "ui_TaxForm_T657New_tab14.h"
+#include "ui_TaxForm_T657New_tab15.h"
+#include "ui_TaxForm_T657New_tab16.h"
+#include "ui_TaxForm_T657New_tab17.h"
+#include "ui_TaxForm_T657New_tab18.h"
+#include "ui_TaxForm_T657New_tab19.h"
+#include "ui_TaxForm_T657New_tab2.h"
+#include "ui_TaxForm_T657New_tab20.h"
+#include "ui_TaxForm_T657New_tab21.h"
+#include "ui_TaxForm_T657New_tab3.h"
+#include "ui_TaxForm_T657New_tab4.h"
+#include "ui_TaxForm_T657New_tab5.h"
+#include "ui_TaxForm_T657New_tab6.h"
+#include "ui_TaxForm_T657New_tab7.h"
+#include "ui_TaxForm_T657New_tab8.h"
+#include "ui_TaxForm_T657New_tab9.h"
+
+DEFINE_TAX_PAGE(TaxForm_T657New_tab1, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab2, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab3, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab4, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab5, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab6, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab7, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab8, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab9, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab10, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab11, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab12, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab13, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab14, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab15, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab16, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab17, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab18, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab19, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab20, TaxData_T657New)
+DEFINE_TAX_PAGE(TaxForm_T657New_tab21, TaxData_T657New)
