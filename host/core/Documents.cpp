@@ -21,8 +21,10 @@ void requireBuilt(int result)
         throw Failure("The XML document cannot be built: one of its templates is missing or malformed.");
 }
 
-QString xmlDocument(const char* root, const char* prefix, const QString& body)
+QString xmlDocument(const char* root, std::initializer_list<const char*> prefixes, const QString& body)
 {
-    const QString declaration = prefix ? QString(R"( xmlns:%1="urn:dalvenn:%1")").arg(prefix) : QString();
-    return QString(R"(<?xml version="1.0" encoding="UTF-8"?><%1%2>%3</%1>)").arg(root, declaration, body);
+    QString namespaces;
+    for (const char* prefix : prefixes)
+        namespaces += QString(R"( xmlns:%1="urn:dalvenn:%1")").arg(prefix);
+    return QString(R"(<?xml version="1.0" encoding="UTF-8"?><%1%2>%3</%1>)").arg(root, namespaces, body);
 }

@@ -9,6 +9,7 @@ class Driver : public DriverOf<TaxData_T1135New>
 public:
     Driver()
     {
+        hostField(form.fld_ClaimType, "Filer (0 for an individual)"); // the page's own button for that is disabled
         hostField(form.fld_SIN, "Social insurance number");
         hostField(form.fld_BN1, "Business number, first nine digits");
         hostField(form.fld_trust_number, "Trust number");
@@ -22,17 +23,24 @@ public:
         TemplateValues values = hostTemplates({"t1135part2", "t1135part3"});
         CString body;
         requireBuilt(form.getT1135XMLContent(body, values));
-        return xmlDocument("t1135:ForeignPropertyStatement", "t1135", body);
+        return xmlDocument("ForeignPropertyStatement", {"t1135", "ccms"}, body);
     }
 
     QJsonObject results() override
     {
-        CString name;
-        CString number;
-        form.getFilingName(name);
-        form.getFilingNumber(number);
-        return {{"getFilingName", name},
-                {"getFilingNumber", number},
+        const auto text = [this](auto query) {
+            CString answer;
+            (form.*query)(answer);
+            return answer;
+        };
+        return {{"isIndividual", form.isIndividual()},
+                {"isCorp", form.isCorp()},
+                {"isTrust", form.isTrust()},
+                {"isPartnership", form.isPartnership()},
+                {"getBusiNumber", text(&TaxData_T1135New::getBusiNumber)},
+                {"getPtnrNumber", text(&TaxData_T1135New::getPtnrNumber)},
+                {"getFilingName", text(&TaxData_T1135New::getFilingName)},
+                {"getFilingNumber", text(&TaxData_T1135New::getFilingNumber)},
                 {"getTaxYear", form.getTaxYear()},
                 {"isPartAFilled", form.isPartAFilled()},
                 {"isPartBFilled", form.isPartBFilled()}};
