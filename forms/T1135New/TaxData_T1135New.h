@@ -20,8 +20,6 @@ public:
     /// The values of fld_FilingStatus.
     enum FilingStatus { NotFiled, Filed, Amended, AmendedAndFiled };
 
-    static constexpr int countryCodeLength = 3;
-
     TaxData_T1135New();
     ~TaxData_T1135New() override;
 

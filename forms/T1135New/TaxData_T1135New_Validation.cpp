@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int countryCodeLength = 3;
+
 CString pleaseAnswer(const char* question)
 {
     return QString::asprintf("Please answer %s.", question);
@@ -28,7 +30,7 @@ bool isCanada(const CStringField& country)
 
 bool isCountryCode(const CStringField& country, bool acceptsOther)
 {
-    return !isBlank(country) && country.value.GetLength() == TaxData_T1135New::countryCodeLength &&
+    return !isBlank(country) && country.value.GetLength() == countryCodeLength &&
            (acceptsOther || country.value.CompareNoCase(QStringLiteral("OTH")) != 0);
 }
 

@@ -28,7 +28,7 @@ void writeRecord(CString& out, const PropertyCategory& category, const PropertyR
 {
     writeXMLElement(out, category.recordElement, [&] {
         writeXMLString(out, category.nameElement, row.name->value);
-        writeXMLString(out, category.countryElement, row.country->value, TaxData_T1135New::countryCodeLength);
+        writeXMLString(out, category.countryElement, row.country->value);
         for (const PropertyColumn& column : category.columns)
             writeXMLForLong(out, column.element, column.in(row));
     });
@@ -142,7 +142,7 @@ int TaxData_T1135New::getT1135XMLContentPartA(CString& out) const
         });
         writeXMLElement(out, "t1135:ForeignPropertyCountryCodes", [&] {
             for (const CStringField* country : {&fld_PartACountry_1, &fld_PartACountry_2, &fld_PartACountry_3})
-                writeXMLString(out, "t1135:MaximumCostForeignCountryCode", country->value, countryCodeLength);
+                writeXMLString(out, "t1135:MaximumCostForeignCountryCode", country->value);
         });
         writeXMLForLong(out, "t1135:AllForeignPropertyIncomeAmount", fld_PartAIncome);
         writeXMLForLong(out, "t1135:AllForeignPropertyDispositionGainLossAmount", fld_PartAGain);

@@ -62,9 +62,9 @@ void writeXMLCloseTagString(CString& out, const char* element)
     out.append(QLatin1String("</")).append(QLatin1String(element)).append('>');
 }
 
-void writeXMLString(CString& out, const char* element, const QString& text, int maxLength)
+void writeXMLString(CString& out, const char* element, const QString& text)
 {
-    writeXMLElement(out, element, [&] { appendEscaped(out, maxLength > 0 ? text.left(maxLength) : text); });
+    writeXMLElement(out, element, [&] { appendEscaped(out, text); });
 }
 
 void writeXMLForLong(CString& out, const char* element, double amount)

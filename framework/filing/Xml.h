@@ -17,8 +17,8 @@ CORVANE_EXPORT CString xmlTagString(const char* element, const QString& text);
 
 CORVANE_EXPORT void writeXMLOpenTagString(CString& out, const char* element);
 CORVANE_EXPORT void writeXMLCloseTagString(CString& out, const char* element);
-/// `maxLength` is the most characters that the schema allows, or 0 for no limit.
-CORVANE_EXPORT void writeXMLString(CString& out, const char* element, const QString& text, int maxLength = 0);
+/// The whole text. One that is too long for the schema is better refused than cut: "AUSTRIA" is not "AUS".
+CORVANE_EXPORT void writeXMLString(CString& out, const char* element, const QString& text);
 /// Whole dollars.
 CORVANE_EXPORT void writeXMLForLong(CString& out, const char* element, double amount);
 CORVANE_EXPORT void writeXMLForBool(CString& out, const char* element, bool value);

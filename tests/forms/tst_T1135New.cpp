@@ -378,7 +378,7 @@ private slots:
                                       {"fld_ChkShares", true},
                                       {"fld_ChkReal", true},
                                       {"fld_PartACountry_1", "USA"},
-                                      {"fld_PartACountry_3", "FRA"},
+                                      {"fld_PartACountry_3", "AUSTRIA"}, // never cut to another country
                                       {"fld_PartAIncome", 1200.5},
                                       {"fld_PartAGain", -300}});
         const QString xml = run(key, values).xml;
@@ -394,7 +394,7 @@ private slots:
                          "ForeignPropertyIndicator/CanadianHeldForeignPropertyIndicator=false",
                          "ForeignPropertyCountryCodes/MaximumCostForeignCountryCode=USA",
                          "ForeignPropertyCountryCodes/MaximumCostForeignCountryCode=",
-                         "ForeignPropertyCountryCodes/MaximumCostForeignCountryCode=FRA",
+                         "ForeignPropertyCountryCodes/MaximumCostForeignCountryCode=AUSTRIA",
                          "AllForeignPropertyIncomeAmount=1201", "AllForeignPropertyDispositionGainLossAmount=-300"}));
 
         for (const int answer : {1, -1}) {
