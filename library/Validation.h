@@ -36,3 +36,9 @@ inline CString pleaseChoose(const char* question)
 {
     return QStringLiteral("Please choose the option of ") + question;
 }
+
+/// The same, as some forms word it.
+inline CString pleaseAnswer(const char* question)
+{
+    return QString::asprintf("Please answer %s.", question);
+}

@@ -8,11 +8,6 @@ namespace {
 
 constexpr int countryCodeLength = 3;
 
-CString pleaseAnswer(const char* question)
-{
-    return QString::asprintf("Please answer %s.", question);
-}
-
 CString emptyOrInvalid(const char* entry, const char* section)
 {
     return QString::asprintf("%s in [%s] is empty or invalid.", entry, section);
