@@ -1,31 +1,13 @@
 #include "forms/RC71/CTaxData_RC71.h"
 #include "forms/RC71/TaxForm_RC71.h"
 #include "framework/filing/Netfile.h"
-#include "framework/pages/Events.h"
 #include "tests/support/Gui.h"
-
-#include <QPushButton>
 
 namespace {
 
 const QString key = "RC71";
 const QString badDate = "Client certification date at line 6509 is not valid.";
 const QString badCode = "Discounter code should be 8 digits.";
-
-struct EventLog : QObject
-{
-    void customEvent(QEvent* event) override { ids << dynamic_cast<EventByEventID&>(*event).id; }
-    QList<int> ids;
-};
-
-QList<int> eventsOfBothButtons(BaseTaxPage&& page)
-{
-    EventLog log;
-    page.setEventReceiver(&log);
-    for (const char* button : {"btnRC71_REQ_ESIGN", "btnRC71_GET_ESIGN"})
-        QTest::mouseClick(page.findChild<QPushButton*>(button), Qt::LeftButton);
-    return log.ids;
-}
 
 } // namespace
 
@@ -114,9 +96,10 @@ private slots:
     void buttonsAskForTheSignature()
     {
         CTaxData_RC71 form;
-        QCOMPARE(eventsOfBothButtons(TaxForm_RC71_tab1(1, &form, nullptr)), QList<int>({1871, 1872}));
-        QCOMPARE(eventsOfBothButtons(TaxForm_RC71_tab1("byName", &form, nullptr)), QList<int>());
-        QCOMPARE(eventsOfBothButtons(TaxForm_RC71_tab1(1, nullptr, nullptr)), QList<int>());
+        const QStringList buttons{"btnRC71_REQ_ESIGN", "btnRC71_GET_ESIGN"};
+        QCOMPARE(eventsOfButtons(TaxForm_RC71_tab1(1, &form, nullptr), buttons), QList<int>({1871, 1872}));
+        QCOMPARE(eventsOfButtons(TaxForm_RC71_tab1("byName", &form, nullptr), buttons), QList<int>());
+        QCOMPARE(eventsOfButtons(TaxForm_RC71_tab1(1, nullptr, nullptr), buttons), QList<int>());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tests/support/Gui.h"
 
+#include "framework/pages/Events.h"
 #include "host/core/Failure.h"
 #include "host/core/Paper.h"
 #include "host/core/Values.h"
@@ -58,6 +59,19 @@ void enterInto(QWidget* editor, const QString& text)
 {
     typeInto(editor, text);
     press(Qt::Key_Tab);
+}
+
+QList<int> eventsOfButtons(BaseTaxPage&& page, const QStringList& buttons)
+{
+    struct EventLog : QObject
+    {
+        void customEvent(QEvent* event) override { ids << dynamic_cast<EventByEventID&>(*event).id; }
+        QList<int> ids;
+    } log;
+    page.setEventReceiver(&log);
+    for (const QString& button : buttons)
+        QTest::mouseClick(page.findChild<QAbstractButton*>(button), Qt::LeftButton);
+    return log.ids;
 }
 
 OpenForm::OpenForm(const QString& key, const Values& values) : m_driver(driverWith(key, values)), m_view(*m_driver)

@@ -21,6 +21,9 @@ void enterInto(QWidget* editor, const QString& text);
 /// A key, sent where a keyboard would send it.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+/// Clicks the page's buttons of those names, and answers the numbers of the events that its receiver got.
+QList<int> eventsOfButtons(BaseTaxPage&& page, const QStringList& buttons);
+
 /// A form as the window shows it, with its pages' widgets to hand by name.
 class OpenForm
 {
