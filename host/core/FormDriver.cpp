@@ -5,12 +5,6 @@
 
 #include <QMessageBox>
 
-namespace {
-
-constexpr unsigned char checksBeforeFiling = 1;
-
-} // namespace
-
 FormDriver::FormDriver() : m_inputs(ENUMTYPE_FORM{0}) {}
 
 FormDriver::~FormDriver() = default;

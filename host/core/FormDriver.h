@@ -50,6 +50,9 @@ public:
     virtual bool respond(const HostEvent& event, QWidget* window);
 
 protected:
+    /// The flags with which this host validates.
+    static constexpr unsigned char checksBeforeFiling = 1;
+
     FormDriver();
 
     virtual void calculateForm() = 0;
