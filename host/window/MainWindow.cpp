@@ -3,6 +3,7 @@
 #include "framework/widgets/FieldLineEdit.h"
 #include "host/core/Failure.h"
 #include "host/window/FormView.h"
+#include "host/window/PreferencesDialog.h"
 
 #include <QCloseEvent>
 #include <QCollator>
@@ -70,6 +71,8 @@ void MainWindow::makeMenus()
     file->addAction(tr("Save &As..."), this, &MainWindow::saveAs, QKeySequence("Ctrl+Shift+S"));
     file->addSeparator();
     file->addAction(tr("&New Year"), this, &MainWindow::startNewYear, QKeySequence::New);
+    file->addSeparator();
+    file->addAction(tr("&Preferences..."), this, [this] { PreferencesDialog(this).exec(); });
     file->addSeparator();
     file->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence("Ctrl+Q"));
 
