@@ -20,5 +20,5 @@ void TaxForm_RC59_e_tab1::AssociateFormData()
 
 void TaxForm_RC59_e_tab1::onCopyPref()
 {
-    send(EventRC59ESync());
+    sendAs<TaxData_RC59_e>(EventRC59ESync());
 }

@@ -33,12 +33,10 @@ void TaxForm_RC71_tab1::AssociateFormData()
 
 void TaxForm_RC71_tab1::OnClickedReqESign()
 {
-    if (formAs<CTaxData_RC71>())
-        send(EventByEventID(requestSignatureEvent));
+    sendAs<CTaxData_RC71>(EventByEventID(requestSignatureEvent));
 }
 
 void TaxForm_RC71_tab1::OnClickedGetESignTime()
 {
-    if (formAs<CTaxData_RC71>())
-        send(EventByEventID(getSignatureTimeEvent));
+    sendAs<CTaxData_RC71>(EventByEventID(getSignatureTimeEvent));
 }

@@ -24,5 +24,5 @@ void TaxForm_T1013New_tab1::AssociateFormData()
 
 void TaxForm_T1013New_tab1::on_btnCOPY_T1013_CONFIG1_clicked()
 {
-    send(EventT1013Sync(), m_savedParent);
+    sendAs<TaxData_T1013New>(EventT1013Sync(), m_savedParent.data());
 }

@@ -104,10 +104,10 @@ void TaxForm_T183New_tab1::showChange()
 
 void TaxForm_T183New_tab1::OnClickedReqESign()
 {
-    send(EventByEventID(requestSignatureEvent));
+    sendAs<TaxData_T183New>(EventByEventID(requestSignatureEvent));
 }
 
 void TaxForm_T183New_tab1::OnClickedGetESignTime()
 {
-    send(EventByEventID(getSignatureTimeEvent));
+    sendAs<TaxData_T183New>(EventByEventID(getSignatureTimeEvent));
 }

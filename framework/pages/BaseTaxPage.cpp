@@ -280,12 +280,7 @@ void BaseTaxPage::onDateTimeChanged(const QDateTime&)
         store(field, editor->value());
 }
 
-void BaseTaxPage::send(HostEvent&& event)
-{
-    send(std::move(event), m_eventReceiver);
-}
-
-void BaseTaxPage::send(HostEvent&& event, QObject* receiver)
+void BaseTaxPage::deliver(HostEvent& event, QObject* receiver)
 {
     if (!receiver)
         return;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class DoubleLineEdit;
 class FieldLineEdit;
@@ -82,9 +83,14 @@ protected:
     /// Binds one widget or button group. False if it does not suit the field's kind.
     bool bind(QObject* widget, CField& field);
 
-    /// Delivers the event at once to the page's receiver, or to another. With no receiver it is dropped.
-    void send(HostEvent&& event);
-    void send(HostEvent&& event, QObject* receiver);
+    /// Delivers the event at once to the page's receiver, or to another, if the form is a Form. With no receiver it is
+    /// dropped.
+    template <class Form>
+    void sendAs(HostEvent&& event, std::optional<QObject*> receiver = std::nullopt)
+    {
+        if (formAs<Form>())
+            deliver(event, receiver.value_or(m_eventReceiver));
+    }
 
     QPointer<CTaxData_Form> formData;
 
@@ -103,6 +109,7 @@ private:
     void bindDate(StyledDateEdit* editor, CDateField* field);
     void bindDateTime(StyledDateTimeEdit* editor, CDateTimeField* field);
     void unbind();
+    void deliver(HostEvent& event, QObject* receiver);
 
     template <class Page, class Action>
     static void forEachKind(Page& page, Action action);
