@@ -23,6 +23,7 @@ const QMap<QString, Kind> kinds{
     {"sign", {"QLabel", Content::Label, "right"}},
     {"code",
      {"QLabel", Content::Label, R"(right place=right .margin=2 .styleSheet="background: black; color: white")"}},
+    {"header", {"QLabel", Content::Label, "boxed center place=fill"}},
     {"underlined", {"UnderlineLabel", Content::Label, "grow"}},
     {"amount", {"DoubleLineEdit", Content::Editor, ""}},
     {"count", {"DoubleLineEdit", Content::Editor, ".format=0"}},
