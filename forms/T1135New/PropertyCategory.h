@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/fields/Fields.h"
+#include "library/Entries.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ struct PropertyRow
     CFloatField* capital = nullptr;
 
     /// Only a row with a name is checked and filed. The totals count every row.
-    bool isNamed() const { return !name->IsEmptyIfRemoveBlank(); }
+    bool isNamed() const { return isGiven(*name); }
 };
 
 /// One column of amounts in a category, and the XML elements that it is filed under.

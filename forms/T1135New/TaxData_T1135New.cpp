@@ -3,6 +3,7 @@
 #include "forms/T1135New/TaxForm_T1135New.h"
 #include "framework/fields/EntityEntry.h"
 #include "library/Amounts.h"
+#include "library/Entries.h"
 
 #include <functional>
 
@@ -215,8 +216,7 @@ bool TaxData_T1135New::hasPartAType() const
 
 bool TaxData_T1135New::hasPartACountry() const
 {
-    return !fld_PartACountry_1.IsEmptyIfRemoveBlank() || !fld_PartACountry_2.IsEmptyIfRemoveBlank() ||
-           !fld_PartACountry_3.IsEmptyIfRemoveBlank();
+    return countGiven(fld_PartACountry_1, fld_PartACountry_2, fld_PartACountry_3) > 0;
 }
 
 bool TaxData_T1135New::isPartAFilled() const

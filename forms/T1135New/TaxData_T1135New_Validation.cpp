@@ -2,6 +2,7 @@
 
 #include "framework/checks/Checks.h"
 #include "library/Amounts.h"
+#include "library/Entries.h"
 #include "library/Validation.h"
 
 namespace {
@@ -13,11 +14,6 @@ CString emptyOrInvalid(const char* entry, const char* section)
     return QString::asprintf("%s in [%s] is empty or invalid.", entry, section);
 }
 
-bool isBlank(const CStringField& field)
-{
-    return field.IsEmptyIfRemoveBlank();
-}
-
 bool isCanada(const CStringField& country)
 {
     return country.value.CompareNoCase(QStringLiteral("CAN")) == 0;
@@ -25,7 +21,7 @@ bool isCanada(const CStringField& country)
 
 bool isCountryCode(const CStringField& country, bool acceptsOther)
 {
-    return !isBlank(country) && country.value.GetLength() == countryCodeLength &&
+    return isGiven(country) && country.value.GetLength() == countryCodeLength &&
            (acceptsOther || country.value.CompareNoCase(QStringLiteral("OTH")) != 0);
 }
 
@@ -61,7 +57,7 @@ int TaxData_T1135New::Validate(unsigned char, std::list<CString>& messages)
     checkMethod(findings);
     for (const PropertyCategory& category : m_categories)
         checkCategory(category, findings);
-    findings.addIf(isBlank(fld_PrintName), emptyOrInvalid("print name", "certification section"));
+    findings.addIf(!isGiven(fld_PrintName), emptyOrInvalid("print name", "certification section"));
     checkPreparer(findings);
     findings.addIf(!fld_date.IsValid(), "Certification date is invalid.");
     return findings.count();
@@ -75,12 +71,12 @@ void TaxData_T1135New::checkFiler(Findings& findings) const
     } else if (isPartnership()) {
         CString number;
         getPtnrNumber(number);
-        findings.addIf(isBlank(fld_PtnrName), emptyOrInvalid("partnership's name", section));
+        findings.addIf(!isGiven(fld_PtnrName), emptyOrInvalid("partnership's name", section));
         findings.addIf(fld_PtnrType < 0, pleaseAnswer("the partnership type"));
         findings.addIf(!CheckPartnershipID(number), emptyOrInvalid("partnership's number", section));
     } else if (isCorp()) {
-        findings.addIf(isBlank(fld_CorpName), emptyOrInvalid("Corporation's name", section));
-        findings.addIf(isBlank(fld_BN1) || isBlank(fld_BN2), emptyOrInvalid("business number", section));
+        findings.addIf(!isGiven(fld_CorpName), emptyOrInvalid("Corporation's name", section));
+        findings.addIf(!isGiven(fld_BN1) || !isGiven(fld_BN2), emptyOrInvalid("business number", section));
     } else if (!isTrust()) {
         findings.add(pleaseAnswer("the choice of reporting entity type in identification"));
     }
@@ -90,9 +86,9 @@ void TaxData_T1135New::checkAddress(Findings& findings) const
 {
     const char* const badPostalCode = "Postal code should be in format of ANA NAN, leaving a space in the middle.";
 
-    findings.addIf(isBlank(fld_addr_num) || isBlank(fld_addr) || !CheckAddress(fld_addr.value),
+    findings.addIf(!isGiven(fld_addr_num) || !isGiven(fld_addr) || !CheckAddress(fld_addr.value),
                    "Address in Indentification is empty or has invalid characters.");
-    findings.addIf(isBlank(fld_city) || !CheckCityName(fld_city.value),
+    findings.addIf(!isGiven(fld_city) || !CheckCityName(fld_city.value),
                    "City in Identification is empty or contains invalid characters.");
     findings.addIf(!isCountryCode(fld_country, /*acceptsOther=*/false),
                    "Please enter the country code in Identification section..");
@@ -100,7 +96,7 @@ void TaxData_T1135New::checkAddress(Findings& findings) const
         findings.addIf(fld_iProv < 1, "Please choose province in Identification..");
         findings.addIf(!CheckCAPostCode(fld_postcode.value), badPostalCode);
     }
-    findings.addIf(isBlank(fld_postcode), badPostalCode);
+    findings.addIf(!isGiven(fld_postcode), badPostalCode);
 }
 
 /// Below $250,000 the filer may use either Part A or Part B; from there on, only Part B.
@@ -124,15 +120,15 @@ void TaxData_T1135New::checkMethod(Findings& findings) const
 
 void TaxData_T1135New::checkPreparer(Findings& findings) const
 {
-    if (isBlank(fld_PreparerName))
+    if (!isGiven(fld_PreparerName))
         return;
 
     const char* const section = "preparer section";
-    findings.addIf(isBlank(fld_PreparerAddr1) && isBlank(fld_PreparerAddr2),
+    findings.addIf(!isGiven(fld_PreparerAddr1) && !isGiven(fld_PreparerAddr2),
                    emptyOrInvalid("preparer's address", section));
-    if (isBlank(fld_PreparerPostcode))
+    if (!isGiven(fld_PreparerPostcode))
         findings.add(emptyOrInvalid("preparer's postal code", section));
     else if (StringHasChars(fld_PreparerPostcode.value, " "))
         findings.add(emptyOrInvalid("Postal code (no blank space)", section));
-    findings.addIf(isBlank(fld_PreparerPhone), emptyOrInvalid("preparer's phone", section));
+    findings.addIf(!isGiven(fld_PreparerPhone), emptyOrInvalid("preparer's phone", section));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/filing/Texts.h"
 #include "framework/filing/Xml.h"
+#include "library/Entries.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ CString codeOf(const CIntField& choice)
 
 CString streetOf(const CStringField& number, const CStringField& street)
 {
-    if (street.IsEmptyIfRemoveBlank())
+    if (!isGiven(street))
         return number.value;
     return number.value.IsEmpty() ? street.value : CString(number.value + ' ' + street.value);
 }
@@ -39,7 +40,7 @@ void writeRecordsAndTotals(CString& out, const PropertyCategory& category)
 {
     bool hasRecord = false;
     for (const PropertyRow& row : category.rows) {
-        if (row.isNamed() && (category.filesRowWithoutCountry || !row.country->IsEmptyIfRemoveBlank())) {
+        if (row.isNamed() && (category.filesRowWithoutCountry || isGiven(*row.country))) {
             writeRecord(out, category, row);
             hasRecord = true;
         }
@@ -164,13 +165,13 @@ TemplateValues TaxData_T1135New::certificationValues() const
     TemplateValues values;
     values["firstname"] = escaped(fld_Cert_FirstName.value);
     values["lastname"] = escaped(fld_Cert_LastName.value);
-    if (!fld_Position.IsEmptyIfRemoveBlank())
+    if (isGiven(fld_Position))
         values["certpos"] = escaped(fld_Position.value);
-    if (!fld_Phone.IsEmptyIfRemoveBlank())
+    if (isGiven(fld_Phone))
         values["certphone"] = escaped(fld_Phone.value);
     values["certdate"] = GetDateStr(fld_date, DashedDate);
 
-    if (!fld_PreparerName.IsEmptyIfRemoveBlank()) {
+    if (isGiven(fld_PreparerName)) {
         values["preparername"] = escaped(fld_PreparerName.value);
         values["prepareraddr"] = escaped(fld_PreparerAddr1.value + ' ' + fld_PreparerAddr2.value);
         values["preparerpostcode"] = escaped(fld_PreparerPostcode.value);

@@ -6,7 +6,7 @@
 #include "library/Amounts.h"
 #include "library/Validation.h"
 
-#include <numeric>
+#include <array>
 
 namespace {
 
@@ -88,10 +88,9 @@ void TaxData_T2039::calculateCredit()
 /// Part 3.
 void TaxData_T2039::calculateAgreement()
 {
-#define SHARE(n) fld_Pcnt_##n.value,
-    const std::array shares = { TAX_ROWS(1, 10, SHARE) };
+#define SHARE(n) fld_Pcnt_##n,
+    fld_TotalPcnt = sumOf({ TAX_ROWS(1, 10, SHARE) });
 #undef SHARE
-    fld_TotalPcnt = std::accumulate(shares.begin(), shares.end(), 0.0);
 }
 
 int TaxData_T2039::Validate(unsigned char, std::list<CString>& messages)
