@@ -9,6 +9,13 @@ void usePaperLook()
 {
     QApplication::setStyle("Fusion");
     QApplication::setFont(QFont("Liberation Sans", 9));
+
+    // A choice that only the host can make still has to be read.
+    QPalette colours = QApplication::palette();
+    QColor dimmed = colours.color(QPalette::Active, QPalette::WindowText);
+    dimmed.setAlpha(150);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
+    QApplication::setPalette(colours);
 }
 
 std::vector<BaseTaxPage*> openPages(CTaxData_Form& form, QWidget& parent)
