@@ -77,7 +77,8 @@ void OptionalDateTimeEdit::takeEntry()
     if (const std::optional<QDateTime> entered = parseEntry(m_entry->text(), showsTime()))
         take(*entered);
     else
-        m_entry->refuse(tr("\"%1\" is not a date of the form %2.").arg(m_entry->text(), displayFormat().toLower()));
+        m_entry->refuse(
+            tr("\"%1\" is not a real date of the form %2.").arg(m_entry->text(), displayFormat().toLower()));
 }
 
 void OptionalDateTimeEdit::takeCalendarDate(QDate day)

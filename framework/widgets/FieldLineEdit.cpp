@@ -65,8 +65,8 @@ void FieldLineEdit::focusInEvent(QFocusEvent* event)
 {
     m_focusedByClick = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);
-    if (typingReplacesValue() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
-        selectAll(); // Qt does not, where there is an input mask
+    if (typingReplacesValue() && !hasPendingEntry())
+        selectAll(); // Qt does so only after Tab, and never with an input mask
 }
 
 void FieldLineEdit::mousePressEvent(QMouseEvent* event)

@@ -100,8 +100,10 @@ QWidget* FormView::makeHostValuesPane()
     page->GetDataFromDoc();
     follow(page);
 
+    QScrollArea* area = scrolling(page);
+    area->setMinimumWidth(page->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
     auto* pane = new QTabWidget;
-    pane->addTab(scrolling(page), tr("From the return"));
+    pane->addTab(area, tr("From the return"));
     return pane;
 }
 

@@ -95,7 +95,8 @@ void MainWindow::makeMenus()
 void MainWindow::makeFormList()
 {
     m_formList->setObjectName("forms");
-    m_formList->setSpacing(1);
+    m_formList->setSpacing(2);
+    m_formList->setAlternatingRowColors(true);
     m_formList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const CatalogueEntry* entry : formsInListOrder()) {
         auto* item = new QListWidgetItem(entry->number + QChar(QChar::LineSeparator) + entry->title, m_formList);

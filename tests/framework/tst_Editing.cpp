@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(form->fld_text.value, QString("abcde"));
     }
 
-    void typingAfterTabOrClickReplacesTheValue()
+    void typingReplacesTheValueHoweverTheFocusCame()
     {
         ui->fld_text->setFocus();
         press(Qt::Key_Tab);
@@ -155,6 +155,10 @@ private slots:
         press(Qt::Key_Return);
         QCOMPARE(form->fld_phone.value, QString("(613)-5550100"));
         QCOMPARE(form->fld_amount.value, 5.0);
+
+        ui->fld_share->setFocus(); // as when a page is turned
+        QTest::keyClicks(ui->fld_share, "7\r");
+        QCOMPARE(form->fld_share.value, 7.0);
     }
 
     void datesAreTypedFromEmptyAndClearedAgain()
