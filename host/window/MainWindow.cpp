@@ -168,7 +168,7 @@ void MainWindow::chooseAndOpen()
         open(path);
 }
 
-void MainWindow::open(const QString& path)
+bool MainWindow::open(const QString& path)
 {
     try {
         TaxFile loaded = TaxFile::load(path);
@@ -176,7 +176,7 @@ void MainWindow::open(const QString& path)
         m_file = std::move(loaded);
     } catch (const Failure& failure) {
         report(failure.message());
-        return;
+        return false;
     }
     m_lastYearsPath.clear();
     showFile(path, false);
@@ -184,6 +184,7 @@ void MainWindow::open(const QString& path)
     const QStringList inUse = m_file.formsInUse();
     if (!inUse.isEmpty() && !inUse.contains(m_formList->currentItem()->data(keyRole).toString()))
         showForm(inUse.first());
+    return true;
 }
 
 bool MainWindow::save()
@@ -225,6 +226,9 @@ bool MainWindow::saveTo(const QString& path)
 void MainWindow::startNewYear()
 {
     if (!mayLeaveFile())
+        return;
+    // Changes that the user discarded must not come back in the balances that are carried forward.
+    if (isWindowModified() && !m_path.isEmpty() && !open(QString(m_path)))
         return;
     closeViews();
     m_file.startNewYear();

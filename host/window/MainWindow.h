@@ -18,7 +18,7 @@ public:
     ~MainWindow() override;
 
     /// Puts that file in place of the open one. If it cannot be loaded, the user is told and the open one stays.
-    void open(const QString& path);
+    bool open(const QString& path);
     FormView* showForm(const QString& key);
 
 protected:

@@ -123,10 +123,13 @@ private slots:
     void newYearNeverOverwritesLastYear()
     {
         const QByteArray before = readFile(path("2024.dalvenn"));
+        typeInto(find("fld_code"), "discarded");
+        DialogAnswers answers;
+        answers.click(QMessageBox::Discard);
         shortcut(Qt::Key_N);
         QCOMPARE(find("fld_6505")->text(), "0.00");
+        QCOMPARE(find("fld_code")->text(), "12345678");
 
-        DialogAnswers answers;
         answers.choose(path("2024.dalvenn")).click(QMessageBox::Yes).click(QMessageBox::Ok).choose(path("2025"));
         shortcut(Qt::Key_S);
         shortcut(Qt::Key_S);
