@@ -24,6 +24,8 @@ constexpr const char* efilerNumberPattern = "ANNNN";
 
 // An expiry date up to this year is not carried into a new year.
 constexpr int lastStaleExpiryYear = 2000;
+// Older data say "no expiry" with a date in this year.
+constexpr int noExpiryYear = 1899;
 
 bool isContactMethod(int answer)
 {
@@ -49,7 +51,10 @@ void TaxData_T183New::ChangeToNewYearData(bool sameYear)
     CTaxData_Form::ChangeToNewYearData(sameYear);
     fld_controlnum.value.Empty();
     fld_ws_ESignedReturnReqID.value.Empty();
-    fld_expirydate = fld_expirydate.getYear() > lastStaleExpiryYear ? fld_expirydate.value.addYears(1) : QDate();
+    if (fld_expirydate.getYear() <= lastStaleExpiryYear)
+        fld_expirydate.setZero();
+    else if (fld_expirydate.getYear() < CDateField::lastYear)
+        fld_expirydate = fld_expirydate.value.addYears(1);
     fld_ws_bESigned = false;
     fld_ws_ESignedDate = QDateTime();
 }
@@ -92,12 +97,14 @@ int TaxData_T183New::Validate(unsigned char flags, std::list<CString>& messages)
     if (!checksForFiling(flags) || efilerNumber.CompareNoCase(uncheckedEfilerNumber) == 0)
         return 0;
 
+    const bool hasExpiry = !fld_expirydate.IsZero() && fld_expirydate.getYear() != noExpiryYear;
+
     Findings findings(messages);
     findings.addIf(efilerNumber.GetLength() != efilerNumberLength ||
                        efilerNumber.CompareNoCase(efilerNumberPattern) == 0,
                    "EFiler number is missing or invalid. Correct it from section 'Tax preparer information' by menu "
                    "'Start | Preference'.");
-    findings.addIf(fld_represent && fld_expirydate.IsValid() && fld_expirydate.getYear() < taxYear,
+    findings.addIf(fld_represent && hasExpiry && fld_expirydate.getYear() < taxYear,
                    "Client representation expiry date is not valid.");
     findings.addIf(fld_SignupFlag && !checkEmail(fld_email.value),
                    "Please provide a valid email address if you choose to sign up for CRA online mail service.");

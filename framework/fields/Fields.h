@@ -162,6 +162,9 @@ public:
 class CORVANE_EXPORT CDateField : public CField
 {
 public:
+    /// Years have four digits, in saved data as in documents.
+    static constexpr int lastYear = 9999;
+
     CDateField(int id, ENUMTYPE_FIELD_ATTR);
     CDateField(CTaxData_Form& form, const char* name, CDateField&& prototype);
     CDateField(CDateField&&) = default;

@@ -8,10 +8,18 @@ namespace {
 
 enum Tag : quint8 { NumberTag = 1, IntegerTag = 2, TextTag = 3, DateTag = 4, DateTimeTag = 5 };
 
-/// A date is its Julian day, and 0 for none.
-qint32 dayNumber(QDate date)
+void checkYear(MyDataStream& stream, QDate date)
 {
-    return date.isValid() ? qint32(date.toJulianDay()) : 0;
+    if (date.year() < 1 || date.year() > CDateField::lastYear)
+        stream.fail();
+}
+
+/// A date is its Julian day, and 0 for none.
+void writeDate(MyDataStream& stream, QDate date)
+{
+    if (date.isValid())
+        checkYear(stream, date);
+    stream << qint32(date.isValid() ? date.toJulianDay() : 0);
 }
 
 template <class Value>
@@ -28,8 +36,7 @@ QDate readDate(MyDataStream& stream)
     if (day == 0)
         return {};
     const QDate date = QDate::fromJulianDay(day);
-    if (date.year() < 1 || date.year() > 9999)
-        stream.fail();
+    checkYear(stream, date);
     return date;
 }
 
@@ -49,7 +56,7 @@ void writeSavedValue(MyDataStream& stream, const QVariant& value)
     switch (value.userType()) {
     case QMetaType::Double:
         if (!std::isfinite(value.toDouble()))
-            stream.fail(); // it would not load again
+            stream.fail();
         stream << quint8(NumberTag) << value.toDouble();
         break;
     case QMetaType::Int:
@@ -62,12 +69,15 @@ void writeSavedValue(MyDataStream& stream, const QVariant& value)
         break;
     }
     case QMetaType::QDate:
-        stream << quint8(DateTag) << dayNumber(value.toDate());
+        stream << quint8(DateTag);
+        writeDate(stream, value.toDate());
         break;
     case QMetaType::QDateTime: {
         // The clock time as it was entered, so that it reads the same in any time zone.
         const QDateTime moment = value.toDateTime();
-        stream << quint8(DateTimeTag) << dayNumber(moment.date()) << qint32(moment.time().msecsSinceStartOfDay());
+        stream << quint8(DateTimeTag);
+        writeDate(stream, moment.date());
+        stream << qint32(moment.time().msecsSinceStartOfDay());
         break;
     }
     default:

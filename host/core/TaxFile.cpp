@@ -81,7 +81,7 @@ QByteArray TaxFile::toBytes() const
         stream << key.toUtf8();
         serialize(*m_forms.at(key).driver, currentDataVersion, key, stream);
         if (!stream.isOk())
-            throw Failure(QString("The form %1 holds an amount that is too large to save.").arg(key));
+            throw Failure(QString("The form %1 holds an amount or a date too large to save.").arg(key));
     }
     return bytes + checksumOf(bytes);
 }

@@ -74,6 +74,7 @@ private slots:
         row("expired", {{"fld_expirydate", "2023-12-31"}}, {"Client representation expiry date is not valid."});
         row("expires in the tax year", {{"fld_expirydate", "2024-01-01"}}, {});
         row("expiry in 1899", {{"fld_expirydate", "1899-12-30"}}, {});
+        row("a mistyped year", {{"fld_expirydate", "0224-12-30"}}, {"Client representation expiry date is not valid."});
         row("not represented", {{"fld_expirydate", "2023-12-31"}, {"fld_represent", false}}, {});
         row("bad e-mail", {{"fld_email", "renee@"}},
             {"Please provide a valid email address if you choose to sign up for CRA online mail service."});
@@ -119,7 +120,8 @@ private slots:
 
     void newYearDropsTheNumberAndTheSignatureAndMovesTheExpiry()
     {
-        for (const auto& [before, after] : {std::pair("2024-02-29", QJsonValue("2025-02-28")), {"2000-06-30", {}}}) {
+        for (const auto& [before, after] :
+             {std::pair("2024-02-29", QJsonValue("2025-02-28")), {"2000-06-30", {}}, {"9999-12-31", "9999-12-31"}}) {
             const auto driver = catalogueEntry(key).makeDriver();
             applyValues(example(key, {{"fld_expirydate", before}, {"fld_ws_ESignedReturnReqID", "7"}}), *driver);
             driver->data().ChangeToNewYearData(false);

@@ -1,3 +1,4 @@
+#include "framework/storage/MyDataStream.h"
 #include "tests/support/Forms.h"
 #include "tests/support/SampleForm.h"
 
@@ -86,6 +87,20 @@ private slots:
             SampleForm form;
             QVERIFY2(!load(form, data), data.toHex());
             QCOMPARE(form.fld_amount.value, 0.0);
+        }
+    }
+
+    void whatWouldNotLoadIsNotSaved()
+    {
+        const std::pair<const char*, QVariant> cases[] = {{"fld_total", std::numeric_limits<double>::quiet_NaN()},
+                                                          {"fld_date", QDate(10000, 1, 1)}};
+        for (const auto& [name, value] : cases) {
+            SampleForm form;
+            form.findField(name)->setVariant(value);
+            QByteArray data;
+            MyDataStream stream(&data, QIODevice::WriteOnly);
+            form.Serialize(currentDataVersion, {}, stream);
+            QVERIFY2(!stream.isOk(), name);
         }
     }
 
