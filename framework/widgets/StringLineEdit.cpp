@@ -1,6 +1,18 @@
 #include "framework/widgets/StringLineEdit.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+
+namespace {
+
+QString lettersAndDigits(QString text)
+{
+    static const QRegularExpression others(R"([^\p{L}\p{N}])");
+    return text.remove(others);
+}
+
+} // namespace
 
 StringLineEdit::StringLineEdit(QWidget* parent) : FieldLineEdit(parent) {}
 
@@ -15,6 +27,13 @@ void StringLineEdit::showValue(const QString& value)
     if (!hasPendingEntry())
         makeRoomFor(value);
     showText(value);
+
+    // A mask drops what does not fit it, and the page would show another number than the one that is filed.
+    if (!hasPendingEntry() && !inputMask().isEmpty() && lettersAndDigits(text()) != lettersAndDigits(value)) {
+        setInputMask({});
+        makeRoomFor(value);
+        accept(value);
+    }
 }
 
 std::optional<QString> StringLineEdit::takeEntry()

@@ -83,6 +83,7 @@ private slots:
         page->GetDataFromDoc();
         QCOMPARE(ui->fld_total_1->text(), "0.67");
         QCOMPARE(ui->fld_text->text(), "longer than five");
+        QCOMPARE(ui->fld_phone->text(), "613 555 0100 x12"); // more than its mask has room for
         QVERIFY(ui->fld_answer_1->isChecked());
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             QSet<QWidget*> visited;
