@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -104,6 +105,26 @@ std::unique_ptr<QApplication> offscreenApplication(int& argc, char* argv[])
     return application;
 }
 
+/// Qt aborts where it finds no display. Say so instead, naming the file: it may be a mistyped command.
+std::unique_ptr<QApplication> windowApplication(const QString& file, int& argc, char* argv[])
+{
+    static QString subject;
+    subject = file.isEmpty() ? "the window" : file;
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type != QtFatalMsg)
+                return;
+            std::cerr << "formhost: There is no display on which to open " << qUtf8Printable(subject)
+                      << ". See formhost --help for the commands.\n";
+            std::_Exit(BadInput);
+        });
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(usual);
+    usePaperLook();
+    return application;
+}
+
 int list(const Arguments& arguments, int& argc, char* argv[])
 {
     arguments.allow(1);
@@ -136,17 +157,7 @@ int render(const Arguments& arguments, int& argc, char* argv[])
 int showWindow(const Arguments& arguments, int& argc, char* argv[])
 {
     arguments.allow(1);
-#ifdef Q_OS_LINUX
-    // Qt would abort.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        throw Failure(QString("There is no display on which to open %1. See formhost --help for the commands.")
-                          .arg(arguments.word(0).isEmpty() ? "the window" : arguments.word(0)));
-#endif
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    const QApplication application(argc, argv);
-    usePaperLook();
-
+    const auto application = windowApplication(arguments.word(0), argc, argv);
     MainWindow window;
     window.show();
     if (!arguments.word(0).isEmpty())
@@ -158,8 +169,10 @@ int showWindow(const Arguments& arguments, int& argc, char* argv[])
 
 int runFormHost(int& argc, char* argv[])
 {
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN); // a limit on file size is a failed write like any other
+#ifdef Q_OS_UNIX
+    // A limit on file size and a closed pipe are failed writes like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
     nameApplication();
     try {

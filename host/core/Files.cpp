@@ -34,9 +34,12 @@ void writePrivateFile(const QString& path, const QByteArray& content)
     if (const QFileInfo target(path); path.isEmpty() || (target.exists() && !target.isFile()))
         throw cannotWrite("that is not the name of a file"); // a device would be replaced, not written to
 
-    // commit() overlooks a failure of the last buffered write, so that one is made first.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(content) != content.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        throw cannotWrite(file.errorString());
+    // commit() overlooks a failure of the last buffered write, so that one is made first.
+    if (file.write(content) != content.size() || !file.flush())
+        throw cannotWrite("the disk did not take all of it");
+    if (!file.commit())
         throw cannotWrite(file.errorString());
 }

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -71,18 +72,34 @@ QVariant fromJson(const QJsonValue& json, const CField& field)
     return {};
 }
 
+/// Where the text stops being made of JSON's tokens, or -1. Qt alone would take "C:\dir" for "C:dir".
+int firstBadToken(const QString& json)
+{
+    static const QRegularExpression token(
+        R"re(\G(?:[ \t\r\n{}\[\]:,]++|true|false|null|-?(?:0|[1-9]\d*+)(?:\.\d++)?(?:[eE][+-]?\d++)?(?!\d)|)re"
+        R"re("(?:[^"\\\x00-\x1f]++|\\["\\/bfnrt]|\\u[[:xdigit:]]{4})*+"))re");
+    int end = 0;
+    for (auto tokens = token.globalMatch(json); tokens.hasNext();)
+        end = tokens.next().capturedEnd();
+    return end < json.size() ? end : -1;
+}
+
 } // namespace
 
 QJsonObject parseValues(const QByteArray& json, const QString& source)
 {
+    const auto invalid = [&](const QString& reason, const QString& textBefore) {
+        constexpr int contextLength = 40;
+        return Failure(QString("%1 is not valid JSON: %2 after '%3'.")
+                           .arg(source, reason, textBefore.right(contextLength).simplified()));
+    };
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) {
-        constexpr int contextLength = 40;
-        const int start = std::max(0, error.offset - contextLength);
-        const QString context = QString::fromUtf8(json.mid(start, error.offset - start)).simplified();
-        throw Failure(QString("%1 is not valid JSON: %2 after '%3'.").arg(source, error.errorString(), context));
-    }
+    if (error.error != QJsonParseError::NoError)
+        throw invalid(error.errorString(), json.left(error.offset));
+    const QString text = QString::fromUtf8(json);
+    if (const int position = firstBadToken(text); position >= 0)
+        throw invalid("malformed text or number", text.left(position));
     if (!document.isObject())
         throw Failure(QString("%1 must hold one JSON object.").arg(source));
     return document.object();

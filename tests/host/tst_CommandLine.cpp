@@ -129,6 +129,8 @@ private slots:
             {R"({"fld_ws_ESignedDate": "2023-02-03"})", "fld_ws_ESignedDate"},
             {R"({"fld_ws_ESignedDate": 5})", "fld_ws_ESignedDate"},
             {R"({"fld_gst": )", "JSON"},
+            {R"({"fld_name": "C:\dir"})", "fld_name"},
+            {R"({"fld_gst": 012})", "fld_gst"},
             {"[]", "JSON"},
         };
         for (const auto& [values, culprit] : cases)
@@ -147,6 +149,7 @@ private slots:
         expectRefusal(formhost({"render", "RC71"}), "--out");
         expectRefusal(formhost({"render", "RC71", "--out", "example"}), "example");
         expectRefusal(formhost({"lsit"}), "lsit");
+        expectRefusal(execute("env", {"DISPLAY=/absent:0", FORMHOST}), "display");
     }
 
     void damagedOrNewerFileIsRefused()
