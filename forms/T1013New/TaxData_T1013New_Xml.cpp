@@ -5,15 +5,6 @@
 
 namespace {
 
-int appendTemplate(CString& out, const char* key, TemplateValues& values)
-{
-    CString expanded;
-    const int result = processStringTemplatePartInString(expanded, values[key], values);
-    if (result == TemplateBuilt)
-        out += expanded;
-    return result;
-}
-
 void writeIfGiven(CString& out, const char* element, const CStringField& field)
 {
     if (isGiven(field))
@@ -33,7 +24,7 @@ void writeDate(CString& out, const char* element, QDate date)
 
 int TaxData_T1013New::getT1013XMLContent(CString& output, TemplateValues& values) const
 {
-    if (const int result = appendTemplate(output, "t1013part1", values); result != TemplateBuilt)
+    if (const int result = appendTemplate(output, values["t1013part1"], values); result != TemplateBuilt)
         return result;
 
     CString documentNumber;
@@ -43,7 +34,7 @@ int TaxData_T1013New::getT1013XMLContent(CString& output, TemplateValues& values
     values["sin"] = XmlUtil::escaped(fld_ID.value);
     values["firstname"] = XmlUtil::escaped(fld_FirstName.value);
     values["lastname"] = XmlUtil::escaped(fld_LastName.value);
-    if (const int result = appendTemplate(output, "t1013part2", values); result != TemplateBuilt)
+    if (const int result = appendTemplate(output, values["t1013part2"], values); result != TemplateBuilt)
         return result;
 
     if (isGiven(fld_LevelOnline))
@@ -51,7 +42,7 @@ int TaxData_T1013New::getT1013XMLContent(CString& output, TemplateValues& values
     if (fld_CancelOption == CancelRepresentative)
         writeXMLElement(output, "tris:CancelSection", [&] { writeCancellation(output); });
     writeXMLElement(output, "tris:SignatureSection", [&] { writeSignature(output); });
-    return appendTemplate(output, "t1013partend", values);
+    return appendTemplate(output, values["t1013partend"], values);
 }
 
 void TaxData_T1013New::writeAuthorization(CString& out) const

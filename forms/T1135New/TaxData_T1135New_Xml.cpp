@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int templateFlags = 4;
-
 // The template processor inserts values as they are, so each text is escaped on its way into the map.
 using XmlUtil::escaped;
 using XmlUtil::xmlTagString;
@@ -59,21 +57,13 @@ void writeRecordsAndTotals(CString& out, const PropertyCategory& category)
 int TaxData_T1135New::getT1135XMLContent(CString& out, TemplateValues& values) const
 {
     putIdentification(values);
-    CString identification;
-    int result = processStringTemplatePartInString(identification, values["t1135part2"], values, templateFlags);
-    if (result != TemplateBuilt)
+    if (const int result = appendTemplate(out, values["t1135part2"], values); result != TemplateBuilt)
         return result;
-    out += identification;
 
     writeProperty(out);
 
     // A map of its own: here "firstname" and "lastname" are those of the person who certifies.
-    CString certification;
-    result =
-        processStringTemplatePartInString(certification, values["t1135part3"], certificationValues(), templateFlags);
-    if (result == TemplateBuilt)
-        out += certification;
-    return result;
+    return appendTemplate(out, values["t1135part3"], certificationValues());
 }
 
 void TaxData_T1135New::putIdentification(TemplateValues& values) const

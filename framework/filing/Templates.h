@@ -21,3 +21,12 @@ CORVANE_EXPORT int processStringTemplatePartInString(CString& expanded, const CS
 /// Expands the template in a file or resource. The template and the result are both UTF-8.
 CORVANE_EXPORT int processTemplatePart(std::string& expanded, const char* path, const TemplateValues& values,
                                        int flags = 0);
+
+/// Expands the template onto the end of `out`.
+inline int appendTemplate(CString& out, const CString& templateText, const TemplateValues& values)
+{
+    CString expanded;
+    const int result = processStringTemplatePartInString(expanded, templateText, values);
+    out += expanded;
+    return result;
+}
