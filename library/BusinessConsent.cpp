@@ -1,7 +1,7 @@
 #include "library/BusinessConsent.h"
 
-#include "framework/fields/EntityEntry.h"
 #include "framework/filing/Xml.h"
+#include "library/Entities.h"
 
 std::optional<RepresentativeEntry> firstGiven(std::initializer_list<RepresentativeEntry> entries)
 {
@@ -14,13 +14,9 @@ std::optional<RepresentativeEntry> firstGiven(std::initializer_list<Representati
 
 EntityEntry* businessEntity(const CStringField& number, const CStringField& name)
 {
-    const CString identifier = number.GetTrimedString();
-    if (identifier.GetLength() < businessNumberLength)
+    if (number.GetTrimedString().GetLength() < businessNumberLength)
         return nullptr;
-
-    auto* entity = new EntityEntry(0);
-    entity->update({}, name.GetTrimedString(), EntityEntry::Corporation, identifier);
-    return entity;
+    return newEntity(EntityEntry::Corporation, {}, name.GetTrimedString(), number);
 }
 
 bool isSignedByToday(const CDateField& signedOn)

@@ -1,7 +1,7 @@
 #include "forms/T1013New/TaxData_T1013New.h"
 
 #include "forms/T1013New/TaxForm_T1013New.h"
-#include "framework/fields/EntityEntry.h"
+#include "library/Entities.h"
 #include "library/Entries.h"
 #include "library/Signature.h"
 #include "library/Validation.h"
@@ -50,9 +50,7 @@ void TaxData_T1013New::ChangeToNewYearData(bool sameYear)
 
 EntityEntry* TaxData_T1013New::deduceEntity()
 {
-    auto* entity = new EntityEntry(0);
-    entity->update(fld_FirstName.value, fld_LastName.value, EntityEntry::Individual, fld_ID.GetTrimedString());
-    return entity;
+    return newEntity(EntityEntry::Individual, fld_FirstName.value, fld_LastName.value, fld_ID);
 }
 
 int TaxData_T1013New::Calculate()

@@ -1,8 +1,8 @@
 #include "forms/T1135New/TaxData_T1135New.h"
 
 #include "forms/T1135New/TaxForm_T1135New.h"
-#include "framework/fields/EntityEntry.h"
 #include "library/Amounts.h"
+#include "library/Entities.h"
 #include "library/Entries.h"
 
 #include <functional>
@@ -11,14 +11,6 @@ namespace {
 
 constexpr ENUMTYPE_FORM formIdentifier{101};
 constexpr int anyKindOfEntity = 100;
-
-EntityEntry* newEntity(EntityEntry::Kind kind, const CString& firstName, const CStringField& name,
-                       const CStringField& number)
-{
-    auto* entity = new EntityEntry(0);
-    entity->update(firstName, name.value, kind, number.GetTrimedString());
-    return entity;
-}
 
 void clear(std::initializer_list<CStringField*> fields)
 {
@@ -79,13 +71,13 @@ EntityEntry* TaxData_T1135New::deduceEntity()
 {
     switch (fld_ClaimType) {
     case Individual:
-        return newEntity(EntityEntry::Individual, fld_firstname.value, fld_lastname, fld_SIN);
+        return newEntity(EntityEntry::Individual, fld_firstname.value, fld_lastname.value, fld_SIN);
     case Corporation:
-        return newEntity(EntityEntry::Corporation, {}, fld_CorpName, fld_BN1);
+        return newEntity(EntityEntry::Corporation, {}, fld_CorpName.value, fld_BN1);
     case Trust:
-        return newEntity(EntityEntry::Trust, {}, fld_trust_name, fld_trust_number);
+        return newEntity(EntityEntry::Trust, {}, fld_trust_name.value, fld_trust_number);
     case Partnership:
-        return newEntity(EntityEntry::Partnership, {}, fld_PtnrName, fld_PN1);
+        return newEntity(EntityEntry::Partnership, {}, fld_PtnrName.value, fld_PN1);
     default:
         return nullptr;
     }
