@@ -19,8 +19,7 @@ struct FilledForm
     FilledForm()
     {
         QFETCH_GLOBAL(QString, key);
-        driver = catalogueEntry(key).makeDriver();
-        applyValues(example(key), *driver);
+        driver = driverWith(key, example(key));
         driver->calculate();
         pages = openPages(driver->data(), owner);
         for (BaseTaxPage* page : pages)
@@ -134,8 +133,7 @@ private slots:
     void calculatingAgainChangesNothing()
     {
         QFETCH_GLOBAL(QString, key);
-        const auto driver = catalogueEntry(key).makeDriver();
-        applyValues(example(key), *driver);
+        const auto driver = driverWith(key, example(key));
         driver->calculate();
         const Values once = fieldValues(driver->data());
         driver->calculate();

@@ -122,8 +122,8 @@ private slots:
     {
         for (const auto& [before, after] :
              {std::pair("2024-02-29", QJsonValue("2025-02-28")), {"2000-06-30", {}}, {"9999-12-31", "9999-12-31"}}) {
-            const auto driver = catalogueEntry(key).makeDriver();
-            applyValues(example(key, {{"fld_expirydate", before}, {"fld_ws_ESignedReturnReqID", "7"}}), *driver);
+            const auto driver =
+                driverWith(key, example(key, {{"fld_expirydate", before}, {"fld_ws_ESignedReturnReqID", "7"}}));
             driver->data().ChangeToNewYearData(false);
             EXPECT_VALUES(fieldValues(driver->data()), Values{{"fld_expirydate", after},
                                                               {"fld_controlnum", ""},

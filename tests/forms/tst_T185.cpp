@@ -72,8 +72,8 @@ private slots:
 
     void newYearDropsOnlyTheDatesAndTheMessage()
     {
-        const auto driver = catalogueEntry(key).makeDriver();
-        applyValues(example(key, {{"fld_pad_datetime", "2025-03-15"}, {"fld_pad_msg", "Accepted"}}), *driver);
+        const auto driver =
+            driverWith(key, example(key, {{"fld_pad_datetime", "2025-03-15"}, {"fld_pad_msg", "Accepted"}}));
         driver->data().ChangeToNewYearData(false);
         EXPECT_VALUES(fieldValues(driver->data()), example(key, {{"fld_pad_date1", QJsonValue()},
                                                                  {"fld_pad_date2", QJsonValue()},

@@ -41,10 +41,16 @@ QStringList Outcome::records() const
     return found;
 }
 
+std::unique_ptr<FormDriver> driverWith(const QString& key, const Values& values)
+{
+    std::unique_ptr<FormDriver> driver = catalogueEntry(key).makeDriver();
+    applyValues(values, *driver);
+    return driver;
+}
+
 Outcome run(const QString& key, const Values& values)
 {
-    const std::unique_ptr<FormDriver> driver = catalogueEntry(key).makeDriver();
-    applyValues(values, *driver);
+    const std::unique_ptr<FormDriver> driver = driverWith(key, values);
     driver->calculate();
     const QJsonObject report = reportOn(*driver);
     return {report["fields"].toObject(), report["messages"].toVariant().toStringList(), report["efile"].toString(),

@@ -2,6 +2,7 @@
 
 #include "framework/fields/CTaxData_Form.h"
 #include "framework/storage/DataVersion.h"
+#include "host/core/FormDriver.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -21,6 +22,9 @@ struct Outcome
     /// The filing records, each as "65050=920.00".
     QStringList records() const;
 };
+
+/// A fresh form with the values, not yet calculated.
+std::unique_ptr<FormDriver> driverWith(const QString& key, const Values& values);
 
 /// Gives a fresh form the values and drives it as the host does.
 Outcome run(const QString& key, const Values& values = {});

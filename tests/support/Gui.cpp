@@ -21,12 +21,10 @@ const bool isolated = [] {
     return true;
 }();
 
-std::unique_ptr<FormDriver> driverWith(const QString& key, const Values& values)
+std::unique_ptr<FormDriver> driverOnPaper(const QString& key, const Values& values)
 {
-    usePaperLook();
-    std::unique_ptr<FormDriver> driver = catalogueEntry(key).makeDriver();
-    applyValues(values, *driver);
-    return driver;
+    usePaperLook(); // before the view is built
+    return driverWith(key, values);
 }
 
 } // namespace
@@ -74,7 +72,7 @@ QList<int> eventsOfButtons(BaseTaxPage&& page, const QStringList& buttons)
     return log.ids;
 }
 
-OpenForm::OpenForm(const QString& key, const Values& values) : m_driver(driverWith(key, values)), m_view(*m_driver)
+OpenForm::OpenForm(const QString& key, const Values& values) : m_driver(driverOnPaper(key, values)), m_view(*m_driver)
 {
     m_view.resize(1200, 900);
     activate(m_view);
