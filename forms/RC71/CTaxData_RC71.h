@@ -49,7 +49,7 @@ public:
     TAX_FIELD(fld_b, calculated());
 
     // C, what the discounter owes
-    TAX_FIELD(fld_overwrite_6507, checkBox());
+    TAX_FIELD(fld_overwrite_6507, clearedAtNewYear(checkBox()));
     TAX_FIELD(fld_6507, amount(6507));
 
     // D, the sales taxes
@@ -64,9 +64,9 @@ public:
 
     // The client's certification
     TAX_FIELD(fld_client_name, text(120));
-    TAX_FIELD(fld_ws_bESigned, checkBox());
-    TAX_FIELD(fld_ws_ESignedDate, dateTime());
-    TAX_FIELD(fld_ws_ESignedReturnReqID, text(32));
+    TAX_FIELD(fld_ws_bESigned, clearedAtNewYear(checkBox()));
+    TAX_FIELD(fld_ws_ESignedDate, clearedAtNewYear(dateTime()));
+    TAX_FIELD(fld_ws_ESignedReturnReqID, clearedAtNewYear(text(32)));
     TAX_FIELD(fld_printSignDate, text(8));
     TAX_FIELD(fld_printSignTime, text(6));
 

@@ -18,7 +18,7 @@ public:
     int Calculate01();
 
     // Step 1
-    TAX_FIELD(fld_68930, since(65537, checkBox(68930))); // an FHSA was opened in the year
+    TAX_FIELD(fld_68930, clearedAtNewYear(since(65537, checkBox(68930)))); // an FHSA was opened in the year
 
     // Step 2, the annual limit. The fields that end in _1 are lines of their own, which the calculation fills.
     TAX_FIELD(fld_68935, amount(68935));      // 1, contributions
@@ -63,13 +63,13 @@ public:
     TAX_FIELD(fld_Line40, amount());
     TAX_FIELD(fld_68945_1, amount()); // 41
     TAX_FIELD(fld_Line42, amount());
-    TAX_FIELD(fld_20805_overwrite, checkBox());
+    TAX_FIELD(fld_20805_overwrite, clearedAtNewYear(checkBox()));
     TAX_FIELD(fld_20805, amount(20805));     // 43, the deduction
     TAX_FIELD(fld_FHSAUnused, calculated()); // 44
 
     // Step 4
-    TAX_FIELD(fld_68960, amount(68960));   // 45, qualifying withdrawals
-    TAX_FIELD(fld_68965, checkBox(68965)); // the home is at the address on the return
+    TAX_FIELD(fld_68960, amount(68960));                     // 45, qualifying withdrawals
+    TAX_FIELD(fld_68965, clearedAtNewYear(checkBox(68965))); // the home is at the address on the return
 
     /// In years. The host sets it.
     int iTaxPayerAge = 0;

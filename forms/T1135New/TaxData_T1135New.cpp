@@ -65,6 +65,9 @@ void TaxData_T1135New::ChangeToNewYearData(bool sameYear)
     fld_FilingStatus = NotFiled;
     fld_date = QDate::currentDate();
     clear({&fld_ConfirmCode, &fld_FilingDate});
+    // The statement reports on the year after the last one.
+    fld_fromdate.moveOnOneYear();
+    fld_todate.moveOnOneYear();
 }
 
 EntityEntry* TaxData_T1135New::deduceEntity()

@@ -60,7 +60,7 @@ public:
 
     TAX_FIELD(fld_Currency, text(3)); // the code of fld_iCurrency
     TAX_FIELD(fld_iCurrency, tableEntry());
-    TAX_FIELD(fld_Amended, checkBox());
+    TAX_FIELD(fld_Amended, clearedAtNewYear(checkBox()));
 
     // The filer. The host fills in the SIN, the trust number and the first nine digits of the account numbers.
     TAX_FIELD(fld_ClaimType, choice());

@@ -53,8 +53,8 @@ void TaxData_T183New::ChangeToNewYearData(bool sameYear)
     fld_ws_ESignedReturnReqID.value.Empty();
     if (fld_expirydate.getYear() <= lastStaleExpiryYear)
         fld_expirydate.setZero();
-    else if (fld_expirydate.getYear() < CDateField::lastYear)
-        fld_expirydate = fld_expirydate.value.addYears(1);
+    else
+        fld_expirydate.moveOnOneYear();
     fld_ws_bESigned = false;
     fld_ws_ESignedDate = QDateTime();
 }

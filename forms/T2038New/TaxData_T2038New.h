@@ -99,7 +99,7 @@ public:
     TAX_FIELD(fld_Line59FromT691, amount());          // 14, the minimum amount
     TAX_FIELD(fld_allowable_claim_AMT, calculated()); // I
     TAX_FIELD(fld_LessFandI, calculated());           // J
-    TAX_FIELD(fld_ITC_claim_overwrite, checkBox());
+    TAX_FIELD(fld_ITC_claim_overwrite, clearedAtNewYear(checkBox()));
     TAX_FIELD(fld_ITC_claim, amount()); // 15
 
     // Part E: the credit available for carryback
@@ -133,7 +133,7 @@ public:
     TAX_FIELD(fld_NonRefTC, calculated()); // 15
     TAX_FIELD(fld_PartELine16, calculated());
     TAX_FIELD(fld_ITC_Avail_Refund, calculated()); // M
-    TAX_FIELD(fld_overwrite_refund, checkBox());
+    TAX_FIELD(fld_overwrite_refund, clearedAtNewYear(checkBox()));
     TAX_FIELD(fld_ITCRefundUsingAmount, amount()); // 17
     TAX_FIELD(fld_ITC_refund, calculated());       // N, for line 45400 of the return
 

@@ -164,7 +164,7 @@ public:
 
     // The claim for line 25400 of the return
     TAX_FIELD(fld_CapGainDeduction_Final, amount());
-    TAX_FIELD(fld_Overwrite_Final, checkBox());
+    TAX_FIELD(fld_Overwrite_Final, clearedAtNewYear(checkBox()));
 
     // Chart 2, the deductions of previous years
     TAX_FIELD(fld_a, amount());

@@ -62,7 +62,7 @@ public:
     TAX_FIELD(fld_homeSubtotal, amount());
 
     // Lines 15 to 18, the income that limits the claim
-    TAX_FIELD(fld_ws_overwrite_11, checkBox());
+    TAX_FIELD(fld_ws_overwrite_11, clearedAtNewYear(checkBox()));
     TAX_FIELD(fld_home_11, amount()); // line 15
     TAX_FIELD(fld_home_12, amount()); // line 16
     TAX_FIELD(fld_IncAdjusted, amount());

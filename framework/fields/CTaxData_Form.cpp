@@ -39,7 +39,9 @@ void CTaxData_Form::ChangeToNewYearData(bool)
 {
     for (CField* field : m_fields) {
         auto* number = dynamic_cast<CFloatField*>(field);
-        if (number && !number->keptAcrossYears)
+        if (field->newYearValue)
+            field->setVariant(*field->newYearValue);
+        else if (number && !number->keptAcrossYears)
             number->value = number->initialValue;
     }
 }

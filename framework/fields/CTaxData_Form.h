@@ -41,7 +41,8 @@ public:
 
     /// Whether the form goes on into the next tax year.
     virtual bool ShouldBeImported(unsigned char flags, ENUMTYPE_PROVINCE province);
-    /// Puts amounts and percentages back to their initial values, except those kept across years.
+    /// Puts amounts and percentages back to their initial values, except those kept across years, and so too the
+    /// fields that are cleared at a new year.
     /// A form that carries balances forward does so only when `sameYear` is false.
     virtual void ChangeToNewYearData(bool sameYear);
 

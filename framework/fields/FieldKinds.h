@@ -32,6 +32,15 @@ protected:
     /// An amount that the change to a new year leaves alone.
     static CFloatField keptAcrossYears(CFloatField field);
 
+    /// A value that holds for one year only, such as an override box or a fact of the year that is filed: the
+    /// change to a new year puts it back to its initial value.
+    template <class Field>
+    static Field clearedAtNewYear(Field field)
+    {
+        field.newYearValue = field.toVariant();
+        return field;
+    }
+
     /// A field that data older than `version` do not hold.
     template <class Field>
     static Field since(unsigned version, Field field)

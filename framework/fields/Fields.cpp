@@ -93,6 +93,12 @@ bool CDateField::IsValid() const
     return value.isValid() && value.year() >= earliestYear;
 }
 
+void CDateField::moveOnOneYear()
+{
+    if (value.isValid() && value.year() < lastYear)
+        value = value.addYears(1);
+}
+
 CDateTimeField::CDateTimeField(int id, ENUMTYPE_FIELD_ATTR) : CField(id, firstDataVersion) {}
 
 CDateTimeField::CDateTimeField(CTaxData_Form& form, const char* name, CDateTimeField&& prototype)

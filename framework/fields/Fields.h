@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include <optional>
 #include <string>
 
 class CTaxData_Form;
@@ -33,6 +34,8 @@ public:
     std::string name; ///< The key in saved data, and the object name of the field's widget.
     int id;           ///< The agency's line number, or 0.
     unsigned version; ///< The first data version that holds the field.
+    /// Set for a value that holds for one year only: the change to a new year puts it back to this.
+    std::optional<QVariant> newYearValue;
 
 protected:
     CField(int lineId, unsigned firstVersion) : id(lineId), version(firstVersion) {}
@@ -184,6 +187,8 @@ public:
     /// 0 for no date.
     int getYear() const { return value.year(); }
     void setZero() { value = QDate(); }
+    /// The same day of the next year: 29 February becomes the 28th. A date in the last year, or none, stays.
+    void moveOnOneYear();
 
     FieldKind kind() const override { return FieldKind::Date; }
     QVariant toVariant() const override { return value; }

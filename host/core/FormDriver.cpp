@@ -9,6 +9,12 @@ FormDriver::FormDriver() : m_inputs(ENUMTYPE_FORM{0}) {}
 
 FormDriver::~FormDriver() = default;
 
+void FormDriver::startNewYear()
+{
+    data().ChangeToNewYearData(false);
+    resetInputs();
+}
+
 void FormDriver::resetInputs()
 {
     for (CField* field : m_inputs.fields())

@@ -33,7 +33,8 @@ public:
     /// The host inputs: what the form needs to know and does not save itself, such as lines of the main return.
     /// They are held as fields, so that they are set, edited and saved like any other value.
     CTaxData_Form& inputs() { return m_inputs; }
-    void resetInputs();
+    /// Carries the form into a new tax year, and puts the host inputs back to their defaults.
+    virtual void startNewYear();
     const std::vector<HostValue>& hostValues() const { return m_hostValues; }
 
     /// Hands the inputs to the form and calculates it.
@@ -68,6 +69,8 @@ protected:
     void provinceInput(const char* name, int& target, const QString& label);
 
 private:
+    void resetInputs();
+
     template <class Field, class Target>
     void addInput(const char* name, Field prototype, Target& target, const QString& label);
 

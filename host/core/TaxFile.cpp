@@ -121,8 +121,7 @@ void TaxFile::startNewYear()
     for (auto entry = m_forms.begin(); entry != m_forms.end();) {
         FormDriver& driver = *entry->second.driver;
         if (entry->second.inUse && driver.data().ShouldBeImported(0, PROVINCE_NONE)) {
-            driver.data().ChangeToNewYearData(false);
-            driver.resetInputs();
+            driver.startNewYear();
             ++entry;
         } else {
             entry = m_forms.erase(entry);

@@ -14,6 +14,14 @@ public:
 
     QJsonObject results() override { return {{"getResult", form.getResult()}}; }
 
+    // No rule of the form fills line 13: it is last year's line 18, what the income did not let the taxpayer use.
+    void startNewYear() override
+    {
+        const double available = form.fld_Future;
+        FormDriver::startNewYear();
+        form.fld_AmtCarried = available;
+    }
+
 private:
     void calculateForm() override { form.Calculate01(); }
 };
