@@ -16,6 +16,8 @@ constexpr double inclusionRate = 0.5;
 constexpr double maximumLossesOf1985 = 2'000;
 // Each yearly block has a maximum of its own, in the table of blocks(). The pages print them all.
 constexpr double farmMaximum = 500'000;
+// The highest of the maxima. A gain that counts in two blocks must not take a claim past it.
+constexpr double lifetimeMaximum = farmMaximum;
 
 // Gains were 2/3 taxable in 1988 and 1989, and 3/4 in the 1990s and on eligible capital property. Taking off a quarter
 // or a third restates the deductions of those years at one half.
@@ -266,10 +268,12 @@ double TaxData_T657New::Block::calculateGains() const
     return box30->eligibleGains;
 }
 
-/// A taxpayer may claim less than Part 3 allows, but never more, nor more than either gains limit.
+/// A taxpayer may claim less than Part 3 allows, but never more, nor more than either gains limit, nor more than is
+/// left of the lifetime maximum after the deductions of earlier years (line k of Chart 2).
 void TaxData_T657New::calculateClaim()
 {
     const double allowed = lesserOf(fld_QFFPLatest_result, lesserOf(fld_AnualGainLimit, fld_CumGainLimit));
     const double claimed = fld_Overwrite_Final ? lesserOf(fld_CapGainDeduction_Final, allowed) : allowed;
-    fld_CapGainDeduction_Final = notBelowZero(claimed);
+    const double unused = notBelowZero(lifetimeMaximum - fld_k);
+    fld_CapGainDeduction_Final = notBelowZero(lesserOf(claimed, unused));
 }

@@ -198,6 +198,16 @@ private slots:
         add("a higher entry", {{overwrite, true}, {claim, 1000.01}}, 1000);
         add("an entry above a limit", {{overwrite, true}, {claim, 900}, {"fld_5", 700}}, 700);
         add("a negative entry", {{overwrite, true}, {claim, -5}}, 0);
+
+        // 3r and 3s both count the gains of line 11000: 485,595 - k and 500,000 - k, above the lifetime maximum.
+        for (const auto& [before, expected] : {std::pair(0, 500'000), {100'000, 400'000}}) {
+            QTest::addRow("3r and 3s, with %d deducted before", before)
+                << answering("yz", {{"sch3Line11000", 1'600'000}, {"fld_5", 800'000}, {"fld_j", before}})
+                << Values{{"fld_QFFPLatest_result", 985'595 - 2 * before}, {claim, expected}};
+        }
+        // Every block takes in the reserve of line 6, and 3s on its own would allow 500,000.
+        QTest::newRow("a reserve in every block")
+            << answering(everyBlock, {{"t2017Line6", 2'000'000}}) << Values{{claim, 500'000}};
     }
 
     void boundsTheClaim() { checkCalculation(key); }
