@@ -7,6 +7,7 @@ set_target_properties(dalvenn PROPERTIES INSTALL_RPATH $ORIGIN)
 
 install(TARGETS corvane dalvenn EXPORT DalvennTargets)
 install(TARGETS formhost)
+# The pages' layout classes go beside these, by dalvenn_add_layouts.
 install(DIRECTORY framework library forms DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dalvenn FILES_MATCHING PATTERN *.h)
 
 set(package ${CMAKE_INSTALL_LIBDIR}/cmake/Dalvenn)

@@ -8,11 +8,13 @@ function(dalvenn_add_library name)
                                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/dalvenn>)
 endfunction()
 
-# Turns each NAME.layout into ui_NAME.h, by way of a Qt Designer file, for the target to include.
+# Turns each NAME.layout into ui_NAME.h, by way of a Qt Designer file, for the target to include. With INSTALL, each
+# is installed beside the headers of its layout's folder, where an installed header of that folder would find it.
 function(dalvenn_add_layouts target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg INSTALL "" "")
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/layouts)
     file(MAKE_DIRECTORY ${folder})
-    foreach(layout IN LISTS ARGN)
+    foreach(layout IN LISTS arg_UNPARSED_ARGUMENTS)
         get_filename_component(page ${layout} NAME_WE)
         add_custom_command(
             OUTPUT ${folder}/ui_${page}.h
@@ -25,6 +27,11 @@ function(dalvenn_add_layouts target)
             VERBATIM)
         set_source_files_properties(${folder}/ui_${page}.h PROPERTIES SKIP_AUTOGEN ON)
         target_sources(${target} PRIVATE ${folder}/ui_${page}.h)
+        if(arg_INSTALL)
+            get_filename_component(source ${layout} DIRECTORY)
+            file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
+            install(FILES ${folder}/ui_${page}.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dalvenn/${source})
+        endif()
     endforeach()
     target_include_directories(${target} PRIVATE ${folder})
 endfunction()
