@@ -1,4 +1,5 @@
 #include <forms/RC71/CTaxData_RC71.h>
+#include <forms/RC71/ui_TaxForm_RC71_tab1.h>
 #include <framework/pages/BaseTaxPage.h>
 #include <library/Dalvenn.h>
 
@@ -21,5 +22,11 @@ int main(int argc, char* argv[])
     pages.front()->GetDataFromDoc();
     window.show();
 
-    return window.findChild<QLineEdit*>("fld_6507")->text() == "920.00" ? 0 : 1;
+    // A page's layout class lays out a widget of one's own.
+    QWidget own;
+    Ui_TaxForm_RC71_tab1 layout;
+    layout.setupUi(&own);
+    const bool laidOut = layout.fld_6507 != nullptr && own.findChild<QLineEdit*>("fld_6507") == layout.fld_6507;
+
+    return window.findChild<QLineEdit*>("fld_6507")->text() == "920.00" && laidOut ? 0 : 1;
 }
