@@ -60,6 +60,8 @@ QVariant fromJson(const QJsonValue& json, const CField& field)
         const int maxLength = static_cast<const CStringField&>(field).maxLength;
         require(json.isString(), field, "a string");
         require(json.toString().size() <= maxLength, field, QString("at most %1 characters long").arg(maxLength));
+        // JSON may spell half of a UTF-16 pair alone, which no saved file or document can hold.
+        require(json.toString().isValidUtf16(), field, "a text of whole characters, with no lone \\uD800 to \\uDFFF");
         return json.toString();
     }
     case FieldKind::Date:

@@ -97,11 +97,12 @@ private slots:
     void formWithMessagesIsStillPrintedAndSaved()
     {
         const Finished first = formhost({"run", "RC71", "--values", "-", "--save", "draft"},
-                                        R"({"fld_6505_orig": 100.123456789012, "fld_name": "Zoë"})");
+                                        R"({"fld_6505_orig": 100.123456789012, "fld_name": "Zoë \ud83c\udf41"})");
         QCOMPARE(first.status, 1);
         QCOMPARE(first.json()["messages"].toArray().size(), 1);
         QVERIFY(first.json()["xml"].isNull());
         QCOMPARE(first.fields()["fld_6505"], QJsonValue(100.123456789012));
+        QCOMPARE(first.fields()["fld_name"], QJsonValue("Zoë \U0001F341"));
         QCOMPARE(formhost({"run", "RC71", "--load", "draft"}).output, first.output);
         QVERIFY(!(QFile::permissions("draft") & (QFile::ReadGroup | QFile::ReadOther)));
     }
@@ -130,6 +131,8 @@ private slots:
             {R"({"fld_ws_ESignedDate": 5})", "fld_ws_ESignedDate"},
             {R"({"fld_gst": )", "JSON"},
             {R"({"fld_name": "C:\dir"})", "fld_name"},
+            {R"({"fld_name": "a\ud800b"})", "fld_name"},
+            {R"({"fld_name": "\ude00\ud83d"})", "fld_name"},
             {R"({"fld_gst": 012})", "fld_gst"},
             {"[]", "JSON"},
         };
