@@ -16,6 +16,19 @@ QString written(const Values& values, const QString& path)
     return path;
 }
 
+/// Fills a new form with the changed example and saves it; returns the request that opens it again and saves it back.
+Request savedYear(const QString& key, const Values& changes, const QTemporaryDir& folder)
+{
+    Request request;
+    request.form = key;
+    request.values = written(example(key, changes), folder.filePath("values.json"));
+    request.save = folder.filePath("return");
+    runForm(request);
+    request.values.reset();
+    request.load = request.save;
+    return request;
+}
+
 } // namespace
 
 /// What forms hand from one year to the next, and what they do not, followed through a saved file.
@@ -45,15 +58,8 @@ private slots:
         QFETCH(Values, changes);
         QFETCH(Values, carried);
         const QTemporaryDir folder;
-        Request request;
-        request.form = key;
-        request.values = written(example(key, changes), folder.filePath("values.json"));
-        request.save = folder.filePath("return");
-        runForm(request);
-
+        Request request = savedYear(key, changes, folder);
         // A new year, the same year opened and calculated again, and the next after a year in which nothing happened
-        request.values.reset();
-        request.load = request.save;
         for (const bool newYear : {true, false, true}) {
             request.newYear = newYear;
             EXPECT_VALUES(runForm(request)["fields"].toObject(), carried);
@@ -119,16 +125,9 @@ private slots:
         QFETCH(Values, thisYear);
         QFETCH(Values, enteredAgain);
         const QTemporaryDir folder;
-        Request request;
-        request.form = key;
-        request.values = written(example(key, lastYear), folder.filePath("last.json"));
-        request.save = folder.filePath("return");
-        runForm(request);
-
-        request.load = request.save;
+        Request request = savedYear(key, lastYear, folder);
         request.save.reset();
         request.newYear = true;
-        request.values.reset();
         EXPECT_VALUES(runForm(request)["fields"].toObject(), newYear);
 
         request.values = written(example(key, thisYear), folder.filePath("this.json"));
