@@ -210,7 +210,7 @@ public:
     TAX_FIELD(fld_FilingStatus, choice());
     TAX_FIELD(fld_ConfirmCode, text(20));
 
-    /// Whether the host lets the user choose the filing status.
+    /// Whether the host lets the user choose the filing status. The page reads it when it is bound.
     bool m_bFilingStatusEnabled = false;
 
 private:

@@ -58,19 +58,8 @@ TaxForm_T1135New_tab3::~TaxForm_T1135New_tab3() = default;
 
 void TaxForm_T1135New_tab3::AssociateFormData()
 {
-    bindAs<TaxData_T1135New>();
-    lockOrUnlockFilingStatus();
-}
-
-void TaxForm_T1135New_tab3::GetDataFromDoc()
-{
-    BaseTaxPage::GetDataFromDoc();
-    lockOrUnlockFilingStatus();
-}
-
-void TaxForm_T1135New_tab3::lockOrUnlockFilingStatus()
-{
-    const auto* form = formAs<TaxData_T1135New>();
+    // Decided once: a host that changes its mind builds the page again.
+    const auto* form = bindAs<TaxData_T1135New>();
     for (QAbstractButton* button : ui->fld_FilingStatus->buttons())
         button->setEnabled(form && form->m_bFilingStatusEnabled);
 }

@@ -25,7 +25,8 @@ private:
 /// Categories 3 to 6.
 DECLARE_TAX_PAGE(TaxForm_T1135New_tab2)
 
-/// Category 7, the certification and the filing status, which the user can choose only while the host allows it.
+/// Category 7, the certification and the filing status, which the user can choose only if the host allowed it when
+/// the page was bound.
 class DALVENN_EXPORT TaxForm_T1135New_tab3 : public BaseTaxPage
 {
     Q_OBJECT
@@ -36,10 +37,7 @@ public:
     ~TaxForm_T1135New_tab3() override;
 
     void AssociateFormData() override;
-    void GetDataFromDoc() override;
 
 private:
-    void lockOrUnlockFilingStatus();
-
     std::unique_ptr<Ui_TaxForm_T1135New_tab3> ui;
 };

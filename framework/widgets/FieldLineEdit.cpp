@@ -38,6 +38,13 @@ void FieldLineEdit::refuse(const QString& reason)
     setProblem(reason);
 }
 
+void FieldLineEdit::enter(const QString& entry)
+{
+    setText(entry);
+    m_hasPendingEntry = true;
+    emit editingFinished();
+}
+
 void FieldLineEdit::setProblem(const QString& reason)
 {
     if (reason == m_problem)

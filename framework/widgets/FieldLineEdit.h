@@ -25,6 +25,8 @@ public:
     /// Ends the pending entry, with the text of the value that it gave.
     void accept(const QString& valueText);
     void refuse(const QString& reason);
+    /// Takes an entry as if it had been typed and finished, so that it is stored or refused.
+    void enter(const QString& entry);
 
 signals:
     void problemChanged();

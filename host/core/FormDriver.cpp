@@ -94,3 +94,9 @@ void FormDriver::provinceInput(const char* name, int& target, const QString& lab
     input(name, target, label);
     m_hostValues.back().isProvince = true;
 }
+
+void FormDriver::inputReadAtBinding(const char* name, bool& target, const QString& label)
+{
+    input(name, target, label);
+    m_hostValues.back().readAtBinding = true;
+}

@@ -18,6 +18,8 @@ struct HostValue
     CField* field;
     QString label;
     bool isProvince = false;
+    /// The form's pages read it only when they bind, so a host builds them afresh when it changes.
+    bool readAtBinding = false;
 };
 
 /// One form, and how this host drives it. Each form has its driver in host/drivers, derived from DriverOf.
@@ -67,6 +69,7 @@ protected:
     void input(const char* name, int& target, const QString& label);
     void input(const char* name, bool& target, const QString& label);
     void provinceInput(const char* name, int& target, const QString& label);
+    void inputReadAtBinding(const char* name, bool& target, const QString& label);
 
 private:
     void resetInputs();

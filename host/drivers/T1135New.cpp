@@ -15,7 +15,7 @@ public:
         hostField(form.fld_trust_number, "Trust number");
         hostField(form.fld_PN1, "Partnership's number, first nine digits");
         hostField(form.fld_ConfirmCode, "Confirmation code of the filing");
-        input("m_bFilingStatusEnabled", form.m_bFilingStatusEnabled, "The filing status may be changed");
+        inputReadAtBinding("m_bFilingStatusEnabled", form.m_bFilingStatusEnabled, "The filing status may be changed");
     }
 
     std::optional<QString> xml() override

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -83,14 +85,72 @@ QWidget* FormView::makePages()
 {
     m_pageTabs = new QTabWidget;
     m_pageTabs->setObjectName("pages");
+    showPages();
+    return m_pageTabs;
+}
+
+/// Builds the form's pages, each in place of the one that its tab shows, if any.
+void FormView::showPages()
+{
+    m_pagesBoundWith = inputsReadAtBinding();
+    int index = 0;
     for (BaseTaxPage* page : openPages(m_driver.data(), *this)) {
         // In a wide window, a line's amount would stand too far from its text.
         constexpr int slack = 200;
         page->setMaximumWidth(paperSize(*page).width() + slack);
-        m_pageTabs->addTab(scrolling(page), tr("Page %1").arg(page->pageNumber()));
+        if (auto* area = qobject_cast<QScrollArea*>(m_pageTabs->widget(index++))) {
+            const QPoint scrolled(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+            area->takeWidget()->deleteLater(); // whatever the old page is part of finishes first
+            area->setWidget(page);
+            area->horizontalScrollBar()->setValue(scrolled.x());
+            area->verticalScrollBar()->setValue(scrolled.y());
+        } else {
+            m_pageTabs->addTab(scrolling(page), tr("Page %1").arg(page->pageNumber()));
+        }
         follow(page);
     }
-    return m_pageTabs;
+}
+
+/// Builds the pages afresh, so that they read again what they read only when they are bound. Nothing is lost: the
+/// edit in progress is stored first, an entry that could not be stored is put into the new page, and the same page
+/// stays in front, scrolled as it was.
+void FormView::rebuildPages()
+{
+    m_pagesBoundWith = inputsReadAtBinding(); // first, as storing the edit in progress is another edit
+    commit();
+    BaseTaxPage* hostValues = m_pages.back();
+    std::map<QString, QString> refused; // by the name of the editor, or for a date's entry that of the date editor
+    const auto nameOf = [](const FieldLineEdit* entry) {
+        return entry->objectName().isEmpty() ? entry->parent()->objectName() : entry->objectName();
+    };
+    for (BaseTaxPage* page : std::exchange(m_pages, {})) {
+        if (page == hostValues)
+            continue;
+        page->disconnect(this);
+        for (const FieldLineEdit* entry : page->refusedEntries())
+            refused.emplace(nameOf(entry), entry->text());
+    }
+    refused.erase(QString());
+
+    showPages();
+    const std::vector<BaseTaxPage*> pages = m_pages;
+    m_pages.push_back(hostValues);
+    for (const BaseTaxPage* page : pages) {
+        for (FieldLineEdit* entry : page->findChildren<FieldLineEdit*>()) {
+            if (const auto found = refused.find(nameOf(entry)); found != refused.end())
+                entry->enter(found->second);
+        }
+    }
+}
+
+QVariantList FormView::inputsReadAtBinding() const
+{
+    QVariantList values;
+    for (const HostValue& value : m_driver.hostValues()) {
+        if (value.readAtBinding)
+            values << value.field->toVariant();
+    }
+    return values;
 }
 
 QWidget* FormView::makeHostValuesPane()
@@ -136,6 +196,8 @@ void FormView::follow(BaseTaxPage* page)
 void FormView::takeEdit()
 {
     m_driver.calculate();
+    if (inputsReadAtBinding() != m_pagesBoundWith)
+        rebuildPages();
     for (BaseTaxPage* page : m_pages)
         page->GetDataFromDoc();
     m_outputTimer.start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <QVariantList>
 #include <QWidget>
 
 #include <vector>
@@ -43,6 +44,9 @@ protected:
 private:
     void focusWithin(QWidget* page);
     QWidget* makePages();
+    void showPages();
+    void rebuildPages();
+    QVariantList inputsReadAtBinding() const;
     QWidget* makeHostValuesPane();
     QWidget* makeOutputPane();
     void follow(BaseTaxPage* page);
@@ -51,6 +55,7 @@ private:
 
     FormDriver& m_driver;
     std::vector<BaseTaxPage*> m_pages; // the host's values last
+    QVariantList m_pagesBoundWith;     // the inputs that the pages read when they were bound
     QTabWidget* m_pageTabs = nullptr;
     QTabWidget* m_outputTabs = nullptr;
     QListWidget* m_messages = nullptr;

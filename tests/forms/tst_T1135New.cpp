@@ -4,6 +4,9 @@
 #include "tests/support/Gui.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -527,16 +530,43 @@ private slots:
         QVERIFY(QDate::fromString(form.fields()["fld_date"].toString(), Qt::ISODate) >= today);
     }
 
-    void filingStatusIsLockedUnlessTheHostAllowsIt()
+    /// The page reads the host's permission when it is bound, and keeps to it whatever the form says later.
+    void filingStatusIsLockedAsTheHostSaidWhenThePageWasBound()
     {
-        Form data;
-        TaxForm_T1135New_tab3 page(3, &data, nullptr);
-        page.AssociateFormData();
-        QVERIFY(!page.findChild<QWidget*>("fld_FilingStatus_3")->isEnabled());
+        for (const bool allowed : {false, true}) {
+            Form data;
+            data.m_bFilingStatusEnabled = allowed;
+            TaxForm_T1135New_tab3 page(3, &data, nullptr);
+            page.AssociateFormData();
+            data.m_bFilingStatusEnabled = !allowed;
+            page.GetDataFromDoc();
+            for (int status = 0; status <= 3; ++status)
+                QCOMPARE(page.findChild<QWidget*>(QString("fld_FilingStatus_%1").arg(status))->isEnabled(), allowed);
+        }
+    }
 
+    /// The window builds the pages again when the host changes its mind, and the user loses nothing by it: not the
+    /// page in front, nor where it was scrolled to, nor a date that is none and waits to be corrected.
+    void windowRebuildsThePagesWhenTheHostAllowsOrForbids()
+    {
         OpenForm form(key);
+        const auto* tabs = form.view().findChild<QTabWidget*>("pages");
+        QWidget* allowing = form.view().findChild<QWidget*>("m_bFilingStatusEnabled");
+        typeInto(form.widget("fld_date"), "2024-02-30");
         for (const bool allowed : {true, false}) {
-            QTest::keyClick(form.view().findChild<QWidget*>("m_bFilingStatusEnabled"), Qt::Key_Space);
+            form.widget("fld_FilingStatus_3");
+            const auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget());
+            const QWidget* page = area->widget();
+            const int scrolled = area->verticalScrollBar()->value();
+            QVERIFY(scrolled > 0);
+
+            QTest::mouseClick(allowing, Qt::LeftButton, {}, QPoint(6, allowing->height() / 2));
+            QVERIFY(area->widget() != page);
+            QCOMPARE(tabs->currentWidget(), area);
+            QCOMPARE(area->verticalScrollBar()->value(), scrolled);
+            QCOMPARE(form.view().refusedEntries().size(), 1);
+            QCOMPARE(form.shown("fld_date"), "2024-02-30");
+
             form.click(allowed ? "fld_FilingStatus_3" : "fld_FilingStatus_1");
             EXPECT_VALUES(form.fields(), Values{{"fld_FilingStatus", 3}});
         }
