@@ -50,13 +50,10 @@ void TaxData_T183New::ChangeToNewYearData(bool sameYear)
 {
     CTaxData_Form::ChangeToNewYearData(sameYear);
     fld_controlnum.value.Empty();
-    fld_ws_ESignedReturnReqID.value.Empty();
     if (fld_expirydate.getYear() <= lastStaleExpiryYear)
         fld_expirydate.setZero();
     else
         fld_expirydate.moveOnOneYear();
-    fld_ws_bESigned = false;
-    fld_ws_ESignedDate = QDateTime();
 }
 
 void TaxData_T183New::Serialize(unsigned version, const CString& name, MyDataStream& stream)

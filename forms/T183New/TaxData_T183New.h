@@ -72,9 +72,9 @@ public:
 
     // Part F, the declaration
     TAX_FIELD(fld_LegalRepName2, text(120));
-    TAX_FIELD(fld_ws_bESigned, checkBox());
-    TAX_FIELD(fld_ws_ESignedDate, dateTime());
-    TAX_FIELD(fld_ws_ESignedReturnReqID, text(32));
+    TAX_FIELD(fld_ws_bESigned, clearedAtNewYear(checkBox()));
+    TAX_FIELD(fld_ws_ESignedDate, clearedAtNewYear(dateTime()));
+    TAX_FIELD(fld_ws_ESignedReturnReqID, clearedAtNewYear(text(32)));
     TAX_FIELD(fld_printSignDate, text(8));
     TAX_FIELD(fld_printSignTime, text(6));
 
